@@ -1,0 +1,22 @@
+#include "core/Grid.h"
+
+namespace quillfen {
+
+void ChangeFieldSize(AppState& state, std::int64_t trackBarPosition) {
+  state.FieldSize = (trackBarPosition + 1) * 4;
+  UpdateGridSize(state);
+}
+
+void UpdateGridSize(AppState& state) {
+  state.Columns = state.ScreenWidth / state.FieldSize;
+  state.Rows = state.ScreenHeight / state.FieldSize;
+}
+
+void PlaceStartAndTarget(AppState& state) {
+  state.StartX = 2;
+  state.StartY = state.Rows / 2;
+  state.TargetX = state.Columns - 3;
+  state.TargetY = state.Rows / 2;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/AppState.h"
+
+namespace quillfen {
+
+inline constexpr std::int64_t InitialScreenWidth = 824;
+inline constexpr std::int64_t InitialScreenHeight = 768;
+inline constexpr std::int64_t InitialFieldSize = 32;
+inline constexpr std::int64_t SmallestFieldSize = 4;
+inline constexpr std::int64_t LargestFieldSizeStep = 15;
+
+// The maps are sized for the smallest cell size, one column and one row beyond the grid,
+// because the whole-map passes include column `Columns` and row `Rows`.
+inline constexpr std::int64_t MapColumns = InitialScreenWidth / SmallestFieldSize + 1;   // 207
+inline constexpr std::int64_t MapRows = InitialScreenHeight / SmallestFieldSize + 1;     // 193
+inline constexpr std::int64_t MapStride = MapRows;
+
+// A fixed 207 x 193 block of signed 64-bit cells, stored column after column:
+// cell (x, y) is element x * MapStride + y. Allocated once, zero-filled, never resized.
+class CellMap {
+ public:
+  CellMap() : cells_(static_cast<std::size_t>(MapColumns * MapRows), 0) {}
+
+  std::int64_t& operator()(std::int64_t x, std::int64_t y) { return cells_[Index(x, y)]; }
+  std::int64_t operator()(std::int64_t x, std::int64_t y) const { return cells_[Index(x, y)]; }
+
+  static constexpr std::size_t Index(std::int64_t x, std::int64_t y) {
+    return static_cast<std::size_t>(x * MapStride + y);
+  }
+  static constexpr bool Contains(std::int64_t x, std::int64_t y) {
+    return x >= 0 && x < MapColumns && y >= 0 && y < MapRows;
+  }
+
+  std::int64_t* Data() { return cells_.data(); }
+  const std::int64_t* Data() const { return cells_.data(); }
+  std::size_t Size() const { return cells_.size(); }
+
+ private:
+  std::vector<std::int64_t> cells_;
+};
+
+// Sets `FieldSize` for track-bar position p (0 to 15) and derives `Columns` and `Rows`.
+// Nothing else changes: maps, lists, start and target keep what they hold.
+void ChangeFieldSize(AppState& state, std::int64_t trackBarPosition);
+
+// `Columns` and `Rows` from the current `FieldSize`.
+void UpdateGridSize(AppState& state);
+
+// Start at column 2 of the middle row, target three columns from the right edge.
+void PlaceStartAndTarget(AppState& state);
+
+}  // namespace quillfen

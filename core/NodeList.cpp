@@ -1,0 +1,90 @@
+#include "core/NodeList.h"
+
+namespace quillfen {
+
+void NodeList::Clear() {
+  first_ = last_ = cursor_ = free_ = nullptr;
+  count_ = 0;
+  nextBlock_ = 0;
+  nextSlot_ = 0;
+}
+
+void NodeList::Rewind() { cursor_ = nullptr; }
+
+PathNode* NodeList::Advance() {
+  if (cursor_ == nullptr) {
+    cursor_ = first_;
+    return cursor_;
+  }
+  if (cursor_->Next == nullptr) return nullptr;
+  cursor_ = cursor_->Next;
+  return cursor_;
+}
+
+PathNode* NodeList::InsertAfterCursor() {
+  Link* link = Allocate();
+  link->Prev = cursor_;
+  link->Next = cursor_ != nullptr ? cursor_->Next : first_;
+  if (link->Prev != nullptr) {
+    link->Prev->Next = link;
+  } else {
+    first_ = link;
+  }
+  if (link->Next != nullptr) {
+    link->Next->Prev = link;
+  } else {
+    last_ = link;
+  }
+  cursor_ = link;
+  ++count_;
+  return link;
+}
+
+void NodeList::SelectRecord(PathNode* record) { cursor_ = AsLink(record); }
+
+void NodeList::RemoveAtCursor() {
+  Link* link = cursor_;
+  if (link == nullptr) return;
+  if (link->Prev != nullptr) {
+    link->Prev->Next = link->Next;
+  } else {
+    first_ = link->Next;
+  }
+  if (link->Next != nullptr) {
+    link->Next->Prev = link->Prev;
+  } else {
+    last_ = link->Prev;
+  }
+  cursor_ = link->Prev;
+  --count_;
+  Release(link);
+}
+
+PathNode* NodeList::SelectLast() {
+  cursor_ = last_;
+  return cursor_;
+}
+
+NodeList::Link* NodeList::Allocate() {
+  Link* link;
+  if (free_ != nullptr) {
+    link = free_;
+    free_ = free_->Next;
+  } else {
+    if (nextBlock_ == blocks_.size()) blocks_.push_back(std::make_unique<Link[]>(BlockSize));
+    link = &blocks_[nextBlock_][nextSlot_++];
+    if (nextSlot_ == BlockSize) {
+      ++nextBlock_;
+      nextSlot_ = 0;
+    }
+  }
+  *link = Link{};
+  return link;
+}
+
+void NodeList::Release(Link* link) {
+  link->Next = free_;
+  free_ = link;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quillfen {
+
+// One node of the search, held by the open, closed and path lists.
+struct PathNode {
+  PathNode* Parent = nullptr;  // the node this one was reached from, or none
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  std::int32_t F = 0;  // G + H
+  std::int32_t G = 0;  // cost of the way from the start along the parent links
+  std::int32_t H = 0;  // estimate of the remaining cost to the target
+};
+
+// A doubly linked sequence of records with a cursor. The cursor is on one record or before
+// the first record. The list owns its records; a record keeps its address while it belongs
+// to the list, so parent links to it stay valid until it is removed or the list is cleared.
+// Storage is pooled in blocks and reused after `Clear`, so a search that repeats the last
+// one's size allocates nothing.
+class NodeList {
+ public:
+  NodeList() = default;
+  NodeList(const NodeList&) = delete;
+  NodeList& operator=(const NodeList&) = delete;
+
+  // Destroys every record; the cursor goes before the first record.
+  void Clear();
+  // Cursor before the first record.
+  void Rewind();
+  // Moves the cursor to the next record and returns it. From before the first record that is
+  // the first record; on the last record it returns none and the cursor stays there.
+  PathNode* Advance();
+  // Creates a zeroed record right after the cursor (as the first one when the cursor is
+  // before the first record) and puts the cursor on it.
+  PathNode* InsertAfterCursor();
+  // Puts the cursor on a record, which must belong to this list.
+  void SelectRecord(PathNode* record);
+  // Destroys the current record; the cursor moves to its predecessor, or before the first
+  // record. Does nothing while the cursor is before the first record.
+  void RemoveAtCursor();
+  // Puts the cursor on the last record and returns it; on an empty list, none.
+  PathNode* SelectLast();
+  PathNode* CursorRecord() const { return cursor_; }
+
+  std::size_t Count() const { return count_; }
+  bool Empty() const { return count_ == 0; }
+
+  // Visits every record first to last without moving the cursor.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (const Link* link = first_; link != nullptr; link = link->Next) visit(*link);
+  }
+
+ private:
+  struct Link : PathNode {
+    Link* Prev = nullptr;
+    Link* Next = nullptr;
+  };
+  static constexpr std::size_t BlockSize = 4096;
+
+  Link* Allocate();
+  void Release(Link* link);
+  static Link* AsLink(PathNode* record) { return static_cast<Link*>(record); }
+
+  std::vector<std::unique_ptr<Link[]>> blocks_;
+  std::size_t nextBlock_ = 0;  // block and slot of the next never-used record since Clear
+  std::size_t nextSlot_ = 0;
+  Link* free_ = nullptr;  // records removed since the last Clear, chained through Next
+  Link* first_ = nullptr;
+  Link* last_ = nullptr;
+  Link* cursor_ = nullptr;  // none: before the first record
+  std::size_t count_ = 0;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/World.h"
+#include "platform/Keyboard.h"
+
+namespace quillfen {
+
+// Runs the keyboard commands (Enter, S, T, Backspace, W, P) at the pointer cell. Always 0.
+std::int64_t ApplyToolKeys(World& world, const Keyboard& keyboard);
+
+}  // namespace quillfen

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Colour.h"
+
+namespace quillfen {
+
+enum DrawingMode : int { DrawingModeFilled = 0, DrawingModeOutlined = 4 };
+
+// The back-buffered drawing surface the scene is drawn on. Pixels that an operation would set
+// outside the surface are dropped silently. Every drawing operation acts only while drawing
+// is open after a successful BeginDrawing.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
+  // Sets every pixel of the back buffer; used while drawing is closed.
+  virtual void ClearSurface(Colour colour) = 0;
+  // Opens drawing; the drawing mode starts as filled.
+  virtual bool BeginDrawing() = 0;
+  virtual void SetDrawingMode(DrawingMode mode) = 0;
+  // Filled: the whole rectangle; outlined: its one-pixel frame only.
+  virtual void DrawBox(int x, int y, int width, int height, Colour colour) = 0;
+  // A solid one-pixel line with both end points set.
+  virtual void DrawLine(int x1, int y1, int x2, int y2, Colour colour) = 0;
+  // One line of Windows-1252 text with its top-left corner at (x, y); its whole box is filled
+  // black first. An empty text draws nothing.
+  virtual void DrawTextAt(int x, int y, std::string_view text, Colour colour) = 0;
+  virtual void EndDrawing() = 0;
+  // Shows the back buffer after the next vertical retrace; the back buffer is kept.
+  virtual void PresentSurface() = 0;
+};
+
+}  // namespace quillfen
