@@ -1,0 +1,64 @@
+#include "editing/ToolKeys.h"
+
+#include <array>
+
+#include "editing/CellEdits.h"
+#include "editing/StoredSearch.h"
+
+namespace quillfen {
+namespace {
+
+enum class SearchRule { WhenAutopath, Always };
+
+struct KeyCommand {
+  int KeyCode;
+  SearchRule Search;
+  void (*Edit)(World& world, std::int64_t x, std::int64_t y);
+};
+
+void EditWithSelectedTool(World& world, std::int64_t x, std::int64_t y) {
+  ApplyTool(world, world.State.Tool, x, y);
+}
+
+void NoEdit(World&, std::int64_t, std::int64_t) {}
+
+// Held keys act in this order, each with its own search, so a later key's search sees the
+// edits of the earlier ones.
+constexpr std::array<KeyCommand, 6> KeyCommands{{
+    {KeyEnter, SearchRule::WhenAutopath, EditWithSelectedTool},
+    {KeyS, SearchRule::WhenAutopath, MoveStartTo},
+    {KeyT, SearchRule::WhenAutopath, MoveTargetTo},
+    {KeyBackspace, SearchRule::WhenAutopath, FreeCell},
+    {KeyW, SearchRule::WhenAutopath, WallCell},
+    {KeyP, SearchRule::Always, NoEdit},
+}};
+
+bool PointerCellInGrid(const AppState& state) {
+  return state.PointerCellX >= 0 && state.PointerCellX < state.Columns && state.PointerCellY >= 0 &&
+         state.PointerCellY < state.Rows;
+}
+
+// The search follows the edit so that the path shown matches the map shown.
+void RunCommand(World& world, const KeyCommand& command, std::int64_t x, std::int64_t y) {
+  world.State.RedrawPending = 1;
+  command.Edit(world, x, y);
+  if (command.Search == SearchRule::Always) {
+    SearchAndStoreResult(world);
+  } else {
+    SearchIfAutopath(world);
+  }
+}
+
+}  // namespace
+
+std::int64_t ApplyToolKeys(World& world, const Keyboard& keyboard) {
+  if (!PointerCellInGrid(world.State)) return 0;
+  const std::int64_t x = world.State.PointerCellX;
+  const std::int64_t y = world.State.PointerCellY;
+  for (const KeyCommand& command : KeyCommands) {
+    if (keyboard.IsKeyDown(command.KeyCode) != 0) RunCommand(world, command, x, y);
+  }
+  return 0;
+}
+
+}  // namespace quillfen
