@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Search.h"
+#include "tests/core/SearchTestWorld.h"
+
+namespace quillfen {
+
+struct Implementation {
+  std::string name;
+  SearchFunction search;
+};
+
+// Every search of the program, so that each documented outcome is checked on each.
+inline const std::vector<Implementation>& Implementations() {
+  static const std::vector<Implementation> all = {{"Indexed", &FindPath}};
+  return all;
+}
+
+}  // namespace quillfen
