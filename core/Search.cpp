@@ -1,24 +1,33 @@
 #include "core/Search.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace quillfen {
 namespace {
 
-// One search over the world's lists, walking the open list for every choice and look-up.
-class Search {
+// One search over the world's lists. The open list keeps its insertion order for the scene,
+// while the choice of the next node and the look-up of a cell go through the scratch index
+// and queue instead of walks of the list. Both give the record a walk would give: the queue
+// orders by F and then by insertion, which is the walk's first-inserted-wins rule.
+class IndexedSearch {
  public:
-  Search(World& world, std::int64_t tx, std::int64_t ty) : world_(world), tx_(tx), ty_(ty) {}
+  IndexedSearch(World& world, std::int64_t tx, std::int64_t ty)
+      : world_(world), byCell_(world.Search.OpenByCell), order_(world.Search.OpenOrder),
+        tx_(tx), ty_(ty) {}
 
   std::int64_t Run(std::int64_t sx, std::int64_t sy) {
-    ResetLists();
+    Reset();
     PathNode* start = world_.ClosedList.InsertAfterCursor();
     start->X = static_cast<std::int32_t>(sx);
     start->Y = static_cast<std::int32_t>(sy);
     world_.ClosedMap(sx, sy) = 1;
     ExpandNode(start);
+    // The search ends once the target has a closed record of its own, whether it was chosen
+    // or moved, and wherever that record stands in the closed list; the start record does not
+    // count, so a start on the target closes everything reachable and finds nothing.
     while (targetRecord_ == nullptr) {
-      PathNode* chosen = ChooseLowestF();
+      PathNode* chosen = TakeLowestF();
       if (chosen == nullptr) return 0;
       ExpandNode(Close(chosen));
     }
@@ -27,44 +36,40 @@ class Search {
   }
 
  private:
-  void ResetLists() {
+  void Reset() {
     world_.OpenList.Clear();
     world_.ClosedList.Clear();
     world_.PathList.Clear();
     world_.State.NodeCount = 0;
     world_.State.PathLength = 0;
-    for (std::int64_t y = 0; y <= world_.State.Rows; ++y) {
-      for (std::int64_t x = 0; x <= world_.State.Columns; ++x) world_.ClosedMap(x, y) = 0;
+    // Column after column, the extra column and row included.
+    const auto rows = static_cast<std::ptrdiff_t>(world_.State.Rows + 1);
+    for (std::int64_t x = 0; x <= world_.State.Columns; ++x) {
+      std::fill_n(world_.ClosedMap.Data() + CellMap::Index(x, 0), rows, 0);
     }
+    byCell_.Clear();
+    order_.Clear();
   }
 
-  PathNode* ChooseLowestF() {
-    std::int32_t lowest = SearchLimitF;
-    PathNode* chosen = nullptr;
-    world_.OpenList.Rewind();
-    while (PathNode* node = world_.OpenList.Advance()) {
-      if (node->F != 0 && node->F < lowest) {
-        chosen = node;
-        lowest = node->F;
-      }
+  // Open records all have F of at least 10, so the walk's skipping of F = 0 never applies.
+  PathNode* TakeLowestF() {
+    while (!order_.Empty()) {
+      const std::size_t cell = order_.PopFirst();
+      if (PathNode* record = byCell_.Find(cell)) return record;  // else it was moved already
     }
-    return chosen;
+    return nullptr;
   }
 
-  // Copies the open record at the open list's cursor into a new closed record and removes it.
-  PathNode* MoveCursorRecordToClosed() {
-    PathNode* open = world_.OpenList.CursorRecord();
+  // Copies an open record into a new closed record and removes it from the open list.
+  PathNode* Close(PathNode* open) {
     PathNode* closed = world_.ClosedList.InsertAfterCursor();
     *closed = *open;
     world_.ClosedMap(closed->X, closed->Y) = 1;
+    byCell_.Erase(CellMap::Index(closed->X, closed->Y));
+    world_.OpenList.SelectRecord(open);
     world_.OpenList.RemoveAtCursor();
     if (closed->X == tx_ && closed->Y == ty_) targetRecord_ = closed;
     return closed;
-  }
-
-  PathNode* Close(PathNode* chosen) {
-    world_.OpenList.SelectRecord(chosen);
-    return MoveCursorRecordToClosed();
   }
 
   bool IsWall(std::int64_t x, std::int64_t y) const { return world_.WallMap(x, y) != 0; }
@@ -74,6 +79,8 @@ class Search {
     const std::int64_t y = record->Y;
     const AppState& state = world_.State;
     const std::int64_t mode = state.DirectionMode;
+    // Without cutting, a node in column 0 or row 0 gets no diagonal at all; the guard may read
+    // the extra column and row, which count whatever they hold.
     if (mode == DirectionsEightNoCutting && x >= 1 && y >= 1 && x < state.Columns + 1 &&
         y < state.Rows + 1) {
       if (!IsWall(x + 1, y) && !IsWall(x, y + 1)) AddNode(x + 1, y + 1, DiagonalCost, record);
@@ -100,15 +107,18 @@ class Search {
     if (x < 0 || x > state.Columns - 1 || y < 0 || y > state.Rows - 1) return;
     if (world_.ClosedMap(x, y) == 1 || world_.WallMap(x, y) == 1) return;
     const std::int32_t newG = parent->G + cost;
-    if (PathNode* found = FindOpen(x, y)) {
+    const std::size_t cell = CellMap::Index(x, y);
+    if (PathNode* found = byCell_.Find(cell)) {
+      // A cheaper way closes the node at once, unexpanded; its F never changes while open.
       if (found->G > newG) {
         found->Parent = parent;
         found->G = newG;
         found->F = newG + found->H;
-        MoveCursorRecordToClosed();
+        Close(found);
       }
       return;
     }
+    world_.OpenList.SelectLast();
     PathNode* node = world_.OpenList.InsertAfterCursor();
     node->Parent = parent;
     node->X = static_cast<std::int32_t>(x);
@@ -116,30 +126,26 @@ class Search {
     node->G = newG;
     node->H = Heuristic(state, x, y);
     node->F = node->G + node->H;
+    byCell_.Insert(cell, node);
+    order_.Push(node->F, static_cast<std::uint64_t>(world_.State.NodeCount), cell);
     ++world_.State.NodeCount;
   }
 
-  PathNode* FindOpen(std::int64_t x, std::int64_t y) {
-    world_.OpenList.Rewind();
-    while (PathNode* node = world_.OpenList.Advance()) {
-      if (node->X == x && node->Y == y) return node;
-    }
-    return nullptr;
-  }
-
+  // Follows the parent links from the target's closed record back to the start.
   void BuildPath(std::int64_t sx, std::int64_t sy) {
-    NodeList& closed = world_.ClosedList;
     NodeList& path = world_.PathList;
-    closed.SelectRecord(targetRecord_);
+    PathNode* closed = targetRecord_;
+    world_.ClosedList.SelectRecord(targetRecord_);
     PathNode* previous = path.InsertAfterCursor();
-    previous->X = targetRecord_->X;
-    previous->Y = targetRecord_->Y;
+    previous->X = closed->X;
+    previous->Y = closed->Y;
     ++world_.State.PathLength;
     do {
-      closed.SelectRecord(closed.CursorRecord()->Parent);
+      closed = closed->Parent;
+      world_.ClosedList.SelectRecord(closed);
       PathNode* node = path.InsertAfterCursor();
-      node->X = closed.CursorRecord()->X;
-      node->Y = closed.CursorRecord()->Y;
+      node->X = closed->X;
+      node->Y = closed->Y;
       node->Parent = previous;
       ++world_.State.PathLength;
       previous = node;
@@ -147,6 +153,8 @@ class Search {
   }
 
   World& world_;
+  OpenIndex& byCell_;
+  OpenQueue& order_;
   const std::int64_t tx_;
   const std::int64_t ty_;
   PathNode* targetRecord_ = nullptr;  // the target's closed record, once it has one
@@ -156,14 +164,14 @@ class Search {
 
 std::int64_t FindPath(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                       std::int64_t ty) {
-  return Search(world, tx, ty).Run(sx, sy);
+  return IndexedSearch(world, tx, ty).Run(sx, sy);
 }
 
 std::int32_t Heuristic(const AppState& state, std::int64_t x, std::int64_t y) {
   const std::int64_t dx = std::llabs(x - state.TargetX);
   const std::int64_t dy = std::llabs(y - state.TargetY);
-  const std::int64_t low = dx < dy ? dx : dy;
-  const std::int64_t high = dx < dy ? dy : dx;
+  const std::int64_t low = std::min(dx, dy);
+  const std::int64_t high = std::max(dx, dy);
   switch (state.HeuristicMode) {
     case HeuristicManhatten:
       return static_cast<std::int32_t>(10 * dx + dy);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Search.h"
+#include "tests/core/LiteralSearch.h"
 #include "tests/core/SearchTestWorld.h"
 
 namespace quillfen {
@@ -15,7 +16,8 @@ struct Implementation {
 
 // Every search of the program, so that each documented outcome is checked on each.
 inline const std::vector<Implementation>& Implementations() {
-  static const std::vector<Implementation> all = {{"Indexed", &FindPath}};
+  static const std::vector<Implementation> all = {{"Indexed", &FindPath},
+                                                     {"Literal", &FindPathLiteral}};
   return all;
 }
 

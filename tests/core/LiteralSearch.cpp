@@ -1,0 +1,161 @@
+#include "tests/core/LiteralSearch.h"
+
+#include "core/Search.h"
+
+namespace quillfen {
+namespace {
+
+class LiteralSearch {
+ public:
+  LiteralSearch(World& world, std::int64_t tx, std::int64_t ty) : world_(world), tx_(tx), ty_(ty) {}
+
+  std::int64_t Run(std::int64_t sx, std::int64_t sy) {
+    ResetLists();
+    PathNode* start = world_.ClosedList.InsertAfterCursor();
+    start->X = static_cast<std::int32_t>(sx);
+    start->Y = static_cast<std::int32_t>(sy);
+    world_.ClosedMap(sx, sy) = 1;
+    ExpandNode(start);
+    while (targetRecord_ == nullptr) {
+      PathNode* chosen = ChooseLowestF();
+      if (chosen == nullptr) return 0;
+      ExpandNode(Close(chosen));
+    }
+    BuildPath(sx, sy);
+    return 1;
+  }
+
+ private:
+  void ResetLists() {
+    world_.OpenList.Clear();
+    world_.ClosedList.Clear();
+    world_.PathList.Clear();
+    world_.State.NodeCount = 0;
+    world_.State.PathLength = 0;
+    for (std::int64_t y = 0; y <= world_.State.Rows; ++y) {
+      for (std::int64_t x = 0; x <= world_.State.Columns; ++x) world_.ClosedMap(x, y) = 0;
+    }
+  }
+
+  PathNode* ChooseLowestF() {
+    std::int32_t lowest = SearchLimitF;
+    PathNode* chosen = nullptr;
+    world_.OpenList.Rewind();
+    while (PathNode* node = world_.OpenList.Advance()) {
+      if (node->F != 0 && node->F < lowest) {
+        chosen = node;
+        lowest = node->F;
+      }
+    }
+    return chosen;
+  }
+
+  // Copies the open record at the open list's cursor into a new closed record and removes it.
+  PathNode* MoveCursorRecordToClosed() {
+    PathNode* open = world_.OpenList.CursorRecord();
+    PathNode* closed = world_.ClosedList.InsertAfterCursor();
+    *closed = *open;
+    world_.ClosedMap(closed->X, closed->Y) = 1;
+    world_.OpenList.RemoveAtCursor();
+    if (closed->X == tx_ && closed->Y == ty_) targetRecord_ = closed;
+    return closed;
+  }
+
+  PathNode* Close(PathNode* chosen) {
+    world_.OpenList.SelectRecord(chosen);
+    return MoveCursorRecordToClosed();
+  }
+
+  bool IsWall(std::int64_t x, std::int64_t y) const { return world_.WallMap(x, y) != 0; }
+
+  void ExpandNode(PathNode* record) {
+    const std::int64_t x = record->X;
+    const std::int64_t y = record->Y;
+    const AppState& state = world_.State;
+    const std::int64_t mode = state.DirectionMode;
+    if (mode == DirectionsEightNoCutting && x >= 1 && y >= 1 && x < state.Columns + 1 &&
+        y < state.Rows + 1) {
+      if (!IsWall(x + 1, y) && !IsWall(x, y + 1)) AddNode(x + 1, y + 1, DiagonalCost, record);
+      if (!IsWall(x - 1, y) && !IsWall(x, y - 1)) AddNode(x - 1, y - 1, DiagonalCost, record);
+      if (!IsWall(x - 1, y) && !IsWall(x, y + 1)) AddNode(x - 1, y + 1, DiagonalCost, record);
+      if (!IsWall(x + 1, y) && !IsWall(x, y - 1)) AddNode(x + 1, y - 1, DiagonalCost, record);
+    }
+    if (mode < DirectionsFourDiagonal) {
+      AddNode(x + 1, y, StraightCost, record);
+      AddNode(x - 1, y, StraightCost, record);
+      AddNode(x, y + 1, StraightCost, record);
+      AddNode(x, y - 1, StraightCost, record);
+    }
+    if (mode == DirectionsEight || mode == DirectionsFourDiagonal) {
+      AddNode(x + 1, y + 1, DiagonalCost, record);
+      AddNode(x - 1, y - 1, DiagonalCost, record);
+      AddNode(x - 1, y + 1, DiagonalCost, record);
+      AddNode(x + 1, y - 1, DiagonalCost, record);
+    }
+  }
+
+  void AddNode(std::int64_t x, std::int64_t y, std::int32_t cost, PathNode* parent) {
+    const AppState& state = world_.State;
+    if (x < 0 || x > state.Columns - 1 || y < 0 || y > state.Rows - 1) return;
+    if (world_.ClosedMap(x, y) == 1 || world_.WallMap(x, y) == 1) return;
+    const std::int32_t newG = parent->G + cost;
+    if (PathNode* found = FindOpen(x, y)) {
+      if (found->G > newG) {
+        found->Parent = parent;
+        found->G = newG;
+        found->F = newG + found->H;
+        MoveCursorRecordToClosed();
+      }
+      return;
+    }
+    PathNode* node = world_.OpenList.InsertAfterCursor();
+    node->Parent = parent;
+    node->X = static_cast<std::int32_t>(x);
+    node->Y = static_cast<std::int32_t>(y);
+    node->G = newG;
+    node->H = Heuristic(state, x, y);
+    node->F = node->G + node->H;
+    ++world_.State.NodeCount;
+  }
+
+  PathNode* FindOpen(std::int64_t x, std::int64_t y) {
+    world_.OpenList.Rewind();
+    while (PathNode* node = world_.OpenList.Advance()) {
+      if (node->X == x && node->Y == y) return node;
+    }
+    return nullptr;
+  }
+
+  void BuildPath(std::int64_t sx, std::int64_t sy) {
+    NodeList& closed = world_.ClosedList;
+    NodeList& path = world_.PathList;
+    closed.SelectRecord(targetRecord_);
+    PathNode* previous = path.InsertAfterCursor();
+    previous->X = targetRecord_->X;
+    previous->Y = targetRecord_->Y;
+    ++world_.State.PathLength;
+    do {
+      closed.SelectRecord(closed.CursorRecord()->Parent);
+      PathNode* node = path.InsertAfterCursor();
+      node->X = closed.CursorRecord()->X;
+      node->Y = closed.CursorRecord()->Y;
+      node->Parent = previous;
+      ++world_.State.PathLength;
+      previous = node;
+    } while (previous->X != sx || previous->Y != sy);
+  }
+
+  World& world_;
+  const std::int64_t tx_;
+  const std::int64_t ty_;
+  PathNode* targetRecord_ = nullptr;  // the target's closed record, once it has one
+};
+
+}  // namespace
+
+std::int64_t FindPathLiteral(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                             std::int64_t ty) {
+  return LiteralSearch(world, tx, ty).Run(sx, sy);
+}
+
+}  // namespace quillfen
