@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/Presenter.h"
+#include "platform/Surface.h"
+#include "platform/TextRasterizer.h"
+
+namespace quillfen {
+
+// The drawing surface's back buffer in memory: 801 x 768 pixels, row after row, each
+// 0xFFRRGGBB, so a presenter can show them without conversion. Boxes, lines and clipping are
+// done here; text copies glyph masks that the rasterizer renders once per character.
+class SoftwareSurface final : public Surface {
+ public:
+  static constexpr int SurfaceWidth = 801;
+  static constexpr int SurfaceHeight = 768;
+
+  SoftwareSurface(TextRasterizer& text, Presenter& presenter);
+
+  int Width() const override { return SurfaceWidth; }
+  int Height() const override { return SurfaceHeight; }
+
+  void ClearSurface(Colour colour) override;
+  bool BeginDrawing() override;
+  void SetDrawingMode(DrawingMode mode) override;
+  void DrawBox(int x, int y, int width, int height, Colour colour) override;
+  void DrawLine(int x1, int y1, int x2, int y2, Colour colour) override;
+  void DrawTextAt(int x, int y, std::string_view text, Colour colour) override;
+  void EndDrawing() override;
+  void PresentSurface() override;
+
+  bool DrawingOpen() const { return drawing_; }
+  DrawingMode Mode() const { return mode_; }
+  // The colour of one pixel of the back buffer; (x, y) must lie on the surface.
+  Colour PixelAt(int x, int y) const;
+  const std::uint32_t* Pixels() const { return pixels_.data(); }
+  // The box that DrawTextAt fills for this text.
+  int TextWidth(std::string_view text);
+  int TextHeight() const { return lineHeight_; }
+
+ private:
+  // A glyph prepared for copying: its own cell of the text box as a word mask, so one pass
+  // writes ink and background alike, and the few ink pixels that fall outside the cell.
+  struct PreparedGlyph {
+    struct Pixel {
+      int Column;
+      int Row;
+    };
+    bool Ready = false;
+    int Advance = 0;
+    std::vector<std::uint32_t> CellMask;  // Advance x line height; all ones where ink
+    std::vector<Pixel> Overhang;          // relative to the cell's top-left corner
+  };
+
+  const PreparedGlyph& Glyph(unsigned char character);
+  void FillSpan(std::int64_t y, std::int64_t xFrom, std::int64_t xTo, std::uint32_t pixel);
+  void FillColumn(std::int64_t x, std::int64_t yFrom, std::int64_t yTo, std::uint32_t pixel);
+  void CopyGlyphCell(const PreparedGlyph& glyph, int penX, int y, std::int64_t boxRight,
+                     std::uint32_t ink);
+  void SetPixelIfInside(std::int64_t x, std::int64_t y, std::uint32_t pixel);
+
+  TextRasterizer& text_;
+  Presenter& presenter_;
+  std::vector<std::uint32_t> pixels_;
+  std::array<PreparedGlyph, 256> glyphs_;
+  int lineHeight_;
+  bool drawing_ = false;
+  DrawingMode mode_ = DrawingModeFilled;
+};
+
+// The back buffer's pixel word for a colour, and back.
+constexpr std::uint32_t PixelFromColour(Colour colour) {
+  return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+}
+constexpr Colour ColourFromPixel(std::uint32_t pixel) {
+  return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/SoftwareSurface.h"
+
+namespace quillfen {
+
+// A copy of a surface's whole back buffer, to compare pictures pixel by pixel.
+inline std::vector<std::uint32_t> CopyPixels(const SoftwareSurface& surface) {
+  const std::uint32_t* pixels = surface.Pixels();
+  return {pixels, pixels + surface.Width() * surface.Height()};
+}
+
+// Compares every pixel with `expected(x, y)` and names the first few that differ.
+template <typename Expected>
+::testing::AssertionResult PictureMatches(const SoftwareSurface& surface, Expected expected) {
+  int mismatches = 0;
+  std::ostringstream report;
+  const std::uint32_t* pixels = surface.Pixels();
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (int x = 0; x < surface.Width(); ++x) {
+      const Colour want = expected(x, y);
+      const Colour got = ColourFromPixel(*pixels++);
+      if (want == got) continue;
+      if (++mismatches <= 5) {
+        report << " (" << x << ", " << y << ") is 0x" << std::hex << got << " not 0x" << want
+               << std::dec << ";";
+      }
+    }
+  }
+  if (mismatches == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << mismatches << " pixels differ:" << report.str();
+}
+
+}  // namespace quillfen
