@@ -1,4 +1,6 @@
 #include "editing/MapOperations.h"
+
+#include "editing/CellEdits.h"
 #include "editing/StoredSearch.h"
 #include "editing/WholeMapPass.h"
 
@@ -17,8 +19,8 @@ void FillMap(World& world, RandomSource& random) {
   });
   // Free the ends before searching, so the stored result describes the map that is shown.
   const AppState& state = world.State;
-  world.WallMap(state.StartX, state.StartY) = 0;
-  world.WallMap(state.TargetX, state.TargetY) = 0;
+  FreeCell(world, state.StartX, state.StartY);
+  FreeCell(world, state.TargetX, state.TargetY);
   SearchIfAutopath(world);
 }
 

@@ -1,5 +1,6 @@
-#include "core/Grid.h"
 #include "editing/MapOperations.h"
+
+#include "core/Grid.h"
 #include "editing/StoredSearch.h"
 #include "editing/WholeMapPass.h"
 

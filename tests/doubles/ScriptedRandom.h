@@ -1,17 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
-#include <vector>
+#include <limits>
 
 #include "platform/Random.h"
 
 namespace quillfen {
 
 // A random source that hands out queued values in order, then `whenEmpty` for every further
-// draw. It returns values as queued, whatever the bound, and records the bound of each draw.
+// draw. It returns values as queued, whatever the bound, and keeps the range of bounds asked.
 class ScriptedRandom final : public RandomSource {
  public:
   explicit ScriptedRandom(std::int64_t whenEmpty = 0) : whenEmpty_(whenEmpty) {}
@@ -22,21 +23,27 @@ class ScriptedRandom final : public RandomSource {
   }
 
   std::int64_t RandomInt(std::int64_t n) override {
-    bounds_.push_back(n);
+    ++draws_;
+    lowestBound_ = std::min(lowestBound_, n);
+    highestBound_ = std::max(highestBound_, n);
     if (queued_.empty()) return whenEmpty_;
     const std::int64_t value = queued_.front();
     queued_.pop_front();
     return value;
   }
 
-  std::size_t Draws() const { return bounds_.size(); }
-  const std::vector<std::int64_t>& Bounds() const { return bounds_; }
+  std::size_t Draws() const { return draws_; }
   std::size_t Remaining() const { return queued_.size(); }
+  // Meaningful once something was drawn.
+  std::int64_t LowestBound() const { return lowestBound_; }
+  std::int64_t HighestBound() const { return highestBound_; }
 
  private:
   std::deque<std::int64_t> queued_;
   std::int64_t whenEmpty_;
-  std::vector<std::int64_t> bounds_;
+  std::size_t draws_ = 0;
+  std::int64_t lowestBound_ = std::numeric_limits<std::int64_t>::max();
+  std::int64_t highestBound_ = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace quillfen

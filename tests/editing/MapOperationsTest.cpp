@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/doubles/ScriptedRandom.h"
 #include "tests/editing/EditingWorld.h"
 
@@ -89,7 +91,8 @@ TEST(FillMap, WallsTheCellsWhoseDrawIsBelowTenAndRemovesNone) {
   const struct {
     std::int64_t x, y, draw;
     std::int64_t wall;
-  } marked[] = {{1, 0, 9, 1}, {0, 1, 0, 1}, {3, 2, 10, 0}, {12, 12, 5, 1}, {12, 0, 10, 0}};
+  } marked[] = {{1, 0, 9, 1},   {5, 1, 0, 1},   {1, 5, 100, 0}, {3, 2, 10, 0},
+                {12, 0, 10, 0}, {0, 12, 99, 0}, {12, 12, 5, 1}};
   ScriptedRandom scripted(100);
   for (const auto& m : marked) draws[DrawIndex(m.x, m.y)] = m.draw;
   for (std::int64_t d : draws) scripted.Queue(d);
@@ -97,7 +100,8 @@ TEST(FillMap, WallsTheCellsWhoseDrawIsBelowTenAndRemovesNone) {
   FillMap(world, scripted);
 
   EXPECT_EQ(scripted.Draws(), static_cast<std::size_t>(FillColumns * FillRows));
-  for (std::int64_t bound : scripted.Bounds()) EXPECT_EQ(bound, 100);
+  EXPECT_EQ(scripted.LowestBound(), 100);
+  EXPECT_EQ(scripted.HighestBound(), 100);
   for (const auto& m : marked) {
     EXPECT_EQ(world.WallMap(m.x, m.y), m.wall) << "(" << m.x << ", " << m.y << ")";
   }

@@ -85,7 +85,7 @@ constexpr CommandCase CommandCases[] = {
 
 TEST(ToolKeys, EachKeyEditsThePointerCellAndSearchesAfterItsEdit) {
   for (const CommandCase& c : CommandCases) {
-    for (std::int64_t autopath : {0, 1}) {
+    for (std::int64_t autopath : {0, 1, 2}) {  // only exactly 1 counts as ticked
       SCOPED_TRACE(testing::Message() << c.name << ", Autopath " << autopath);
       Session session;
       AppState& state = session.world.State;
