@@ -1,0 +1,57 @@
+#include "app/Frame.h"
+
+#include "app/EventPass.h"
+#include "editing/PointerCell.h"
+#include "editing/ToolKeys.h"
+#include "render/Scene.h"
+
+namespace quillfen {
+namespace {
+
+constexpr Colour Black = RgbColour(0, 0, 0);
+constexpr Colour CursorYellow = RgbColour(255, 255, 0);
+constexpr int MouseRelease = 1;
+
+void DrawCursorBox(const AppState& state, Surface& surface) {
+  const int size = static_cast<int>(state.FieldSize);
+  surface.SetDrawingMode(DrawingModeOutlined);
+  surface.DrawBox(static_cast<int>(state.PointerCellX * state.FieldSize),
+                  static_cast<int>(state.PointerCellY * state.FieldSize), size, size, CursorYellow);
+}
+
+}  // namespace
+
+void DrawFrame(World& world, Surface& surface) {
+  AppState& state = world.State;
+  const bool redraw = state.RedrawPending == 1;
+  if (redraw) surface.ClearSurface(Black);
+  surface.BeginDrawing();
+  if (redraw) {
+    // Cleared before drawing: nothing the scene does may ask for another redraw.
+    state.RedrawPending = 0;
+    DrawScene(world, surface);
+  }
+  if (state.CursorBoxEnabled == 1) DrawCursorBox(state, surface);
+  surface.EndDrawing();
+}
+
+FrameOutcome RunFrame(World& world, Platform& platform, StatusLine& status) {
+  AppState& state = world.State;
+  state.PreviousPathFound = state.PathFound;
+  if (RunEventPass(world, platform) == PassOutcome::CloseRequested) return FrameOutcome::ShutDown;
+
+  platform.Keys.PollKeyboard();
+  platform.MouseInput.PollMouse();
+  UpdatePointerCell(world, platform.PointerInput);
+  ApplyToolKeys(world, platform.Keys);
+
+  DrawFrame(world, platform.Screen);
+  platform.Screen.PresentSurface();
+  if (platform.Keys.IsKeyDown(KeyEscape) != 0) return FrameOutcome::ShutDown;
+
+  platform.MouseInput.FreeMouseInput(MouseRelease);
+  UpdateStatusLine(world, platform.Controls, status);
+  return FrameOutcome::Continue;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Keyboard.h"
+#include "platform/Mouse.h"
+#include "platform/Pointer.h"
+#include "platform/Random.h"
+#include "platform/Surface.h"
+#include "platform/Toolkit.h"
+
+namespace quillfen {
+
+// The facilities one frame reaches. The program's entry point owns them; tests bundle
+// scripted stand-ins.
+struct Platform {
+  Toolkit& Controls;
+  Keyboard& Keys;
+  Mouse& MouseInput;
+  Pointer& PointerInput;
+  Surface& Screen;
+  RandomSource& Random;
+};
+
+}  // namespace quillfen

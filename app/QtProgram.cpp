@@ -1,0 +1,61 @@
+#include "app/QtProgram.h"
+
+#include <QCoreApplication>
+
+#include "app/MainLoop.h"
+#include "app/Platform.h"
+#include "app/StartUpSequence.h"
+
+namespace quillfen {
+
+QtProgram::~QtProgram() {
+  ShutDown();
+}
+
+bool QtProgram::StartUp(std::string& error) {
+  if (!display_.Open(error)) return false;
+  toolkit_ = std::make_unique<QtToolkit>();
+  if (toolkit_->Window().windowHandle() == nullptr) {
+    error = "cannot open the window";
+    return false;
+  }
+  keyboard_ = std::make_unique<QtKeyboard>(toolkit_->Window());
+  mouse_ = std::make_unique<QtMouse>();
+  pointer_ = std::make_unique<QtPointer>(toolkit_->Window());
+  presenter_ = std::make_unique<QtPresenter>(toolkit_->Window(), SoftwareSurface::SurfaceWidth,
+                                             SoftwareSurface::SurfaceHeight);
+  text_ = std::make_unique<QtTextRasterizer>();
+  surface_ = std::make_unique<SoftwareSurface>(*text_, *presenter_);
+  random_ = std::make_unique<SystemRandom>();
+  world_ = std::make_unique<World>();
+
+  Platform platform{*toolkit_, *keyboard_, *mouse_, *pointer_, *surface_, *random_};
+  RunStartUp(*world_, platform);
+  return true;
+}
+
+int QtProgram::Run() {
+  Platform platform{*toolkit_, *keyboard_, *mouse_, *pointer_, *surface_, *random_};
+  RunMainLoop(*world_, platform);
+  ShutDown();
+  return 0;
+}
+
+// In this order: mouse, keyboard, the surface with its presentation, the window with its
+// controls, the text facility, the program's memory, and last the display itself.
+void QtProgram::ShutDown() {
+  if (mouse_) mouse_->FreeMouseInput(1);
+  mouse_.reset();
+  if (keyboard_) keyboard_->CloseKeyboardInput();
+  keyboard_.reset();
+  surface_.reset();
+  presenter_.reset();
+  pointer_.reset();
+  toolkit_.reset();
+  text_.reset();
+  world_.reset();
+  random_.reset();
+  display_.Close();
+}
+
+}  // namespace quillfen

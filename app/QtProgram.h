@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/World.h"
+#include "platform/SoftwareSurface.h"
+#include "platform/SystemRandom.h"
+#include "platform/qt/QtDisplay.h"
+#include "platform/qt/QtKeyboard.h"
+#include "platform/qt/QtMouse.h"
+#include "platform/qt/QtPointer.h"
+#include "platform/qt/QtPresenter.h"
+#include "platform/qt/QtTextRasterizer.h"
+#include "platform/qt/QtToolkit.h"
+
+namespace quillfen {
+
+// The running program on Qt: owns every facility and the world, brings them up in start-up
+// order and releases them in shut-down order.
+class QtProgram {
+ public:
+  QtProgram() = default;
+  ~QtProgram();
+  QtProgram(const QtProgram&) = delete;
+  QtProgram& operator=(const QtProgram&) = delete;
+
+  // Start-up up to the first frame. On failure returns false with one line in `error`, and
+  // nothing that failed to open is used.
+  bool StartUp(std::string& error);
+  // Runs the main loop, then shuts down; the exit status.
+  int Run();
+
+ private:
+  void ShutDown();
+
+  QtDisplay display_;
+  std::unique_ptr<QtKeyboard> keyboard_;
+  std::unique_ptr<QtMouse> mouse_;
+  std::unique_ptr<QtToolkit> toolkit_;
+  std::unique_ptr<QtPresenter> presenter_;
+  std::unique_ptr<QtTextRasterizer> text_;
+  std::unique_ptr<SoftwareSurface> surface_;
+  std::unique_ptr<QtPointer> pointer_;
+  std::unique_ptr<SystemRandom> random_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,66 @@
+#include "platform/qt/QtDisplay.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quillfen {
+namespace {
+
+// Qt reports a display it cannot open through its message handler and then aborts. The
+// handler is a plain function, so what it needs lives here, and only while the application
+// is being made.
+std::string& DisplayName() {
+  static std::string name;
+  return name;
+}
+
+void FailWithoutAbort(QtMsgType type, const QMessageLogContext&, const QString&) {
+  // Warnings about plug-ins that could not be loaded are part of the same failure; the one
+  // line below says all that matters.
+  if (type != QtFatalMsg) return;
+  std::fprintf(stderr, "quillfen: cannot open the display %s\n", DisplayName().c_str());
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void RequestUnscaledDisplay() {
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
+  qunsetenv("QT_USE_PHYSICAL_DPI");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+QtDisplay::QtDisplay() = default;
+
+QtDisplay::~QtDisplay() {
+  Close();
+}
+
+bool QtDisplay::Open(std::string& error) {
+  RequestUnscaledDisplay();
+  const QByteArray display = qgetenv("DISPLAY");
+  DisplayName() =
+      display.isEmpty() ? std::string("(DISPLAY is not set)") : "\"" + display.toStdString() + "\"";
+  const QtMessageHandler previous = qInstallMessageHandler(FailWithoutAbort);
+  application_ = std::make_unique<QApplication>(argc_, argv_);
+  qInstallMessageHandler(previous);
+  if (QGuiApplication::primaryScreen() == nullptr) {
+    error = "no screen to show the window on";
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void QtDisplay::Close() {
+  application_.reset();
+}
+
+}  // namespace quillfen

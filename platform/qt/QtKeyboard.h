@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "platform/Keyboard.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace quillfen {
+
+// Set-1 scan code of a key event, or -1 for a key without one. Where the native scan code is
+// an X keycode (evdev code plus 8) it gives the code directly; otherwise the few keys the
+// program reads are recognised by their Qt key.
+int ScanCodeOf(const QKeyEvent& event, bool nativeCodesAreXKeycodes);
+
+// Held keys seen application-wide by an event filter that lets every event through, so the
+// controls keep their own keyboard behaviour. Auto-repeat is ignored. Keys count only while
+// the window is the active window, and all read as released once it loses activation, since
+// the releases that happen elsewhere never arrive.
+class QtKeyboard final : public QObject, public Keyboard {
+  Q_OBJECT
+
+ public:
+  explicit QtKeyboard(const QWidget& window);
+  ~QtKeyboard() override;
+
+  int OpenKeyboardInput() override;
+  int PollKeyboard() override;
+  int IsKeyDown(int keyCode) const override;
+  void CloseKeyboardInput() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static constexpr int KeyCount = 256;
+
+  void Track(const QKeyEvent& event, bool down);
+
+  const QWidget& window_;
+  bool open_ = false;
+  bool xKeycodes_ = false;
+  std::array<bool, KeyCount> held_{};
+  std::array<bool, KeyCount> snapshot_{};
+};
+
+}  // namespace quillfen
