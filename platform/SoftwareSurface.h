@@ -1,10 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "platform/ClippedRaster.h"
+#include "platform/GlyphCache.h"
 #include "platform/Presenter.h"
 #include "platform/Surface.h"
 #include "platform/TextRasterizer.h"
@@ -13,7 +14,7 @@ namespace quillfen {
 
 // The drawing surface's back buffer in memory: 801 x 768 pixels, row after row, each
 // 0xFFRRGGBB, so a presenter can show them without conversion. Boxes, lines and clipping are
-// done here; text copies glyph masks that the rasterizer renders once per character.
+// our own code over the pixels; text copies glyph masks rendered once per character.
 class SoftwareSurface final : public Surface {
  public:
   static constexpr int SurfaceWidth = 801;
@@ -39,35 +40,14 @@ class SoftwareSurface final : public Surface {
   Colour PixelAt(int x, int y) const;
   const std::uint32_t* Pixels() const { return pixels_.data(); }
   // The box that DrawTextAt fills for this text.
-  int TextWidth(std::string_view text);
-  int TextHeight() const { return lineHeight_; }
+  int TextWidth(std::string_view text) { return glyphs_.TextWidth(text); }
+  int TextHeight() const { return glyphs_.LineHeight(); }
 
  private:
-  // A glyph prepared for copying: its own cell of the text box as a word mask, so one pass
-  // writes ink and background alike, and the few ink pixels that fall outside the cell.
-  struct PreparedGlyph {
-    struct Pixel {
-      int Column;
-      int Row;
-    };
-    bool Ready = false;
-    int Advance = 0;
-    std::vector<std::uint32_t> CellMask;  // Advance x line height; all ones where ink
-    std::vector<Pixel> Overhang;          // relative to the cell's top-left corner
-  };
-
-  const PreparedGlyph& Glyph(unsigned char character);
-  void FillSpan(std::int64_t y, std::int64_t xFrom, std::int64_t xTo, std::uint32_t pixel);
-  void FillColumn(std::int64_t x, std::int64_t yFrom, std::int64_t yTo, std::uint32_t pixel);
-  void CopyGlyphCell(const PreparedGlyph& glyph, int penX, int y, std::int64_t boxRight,
-                     std::uint32_t ink);
-  void SetPixelIfInside(std::int64_t x, std::int64_t y, std::uint32_t pixel);
-
-  TextRasterizer& text_;
+  GlyphCache glyphs_;
   Presenter& presenter_;
   std::vector<std::uint32_t> pixels_;
-  std::array<PreparedGlyph, 256> glyphs_;
-  int lineHeight_;
+  ClippedRaster raster_;  // the whole buffer
   bool drawing_ = false;
   DrawingMode mode_ = DrawingModeFilled;
 };

@@ -1,0 +1,144 @@
+#include "platform/ClippedRaster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quillfen {
+namespace {
+
+// Walks a line along its major axis, which has `extent` + 1 pixels; the minor offset at step
+// i is (2 i minorExtent + extent) / (2 extent). Only the steps whose major coordinate lies in
+// [majorLow, majorHigh] are visited, so a line far larger than the surface costs no more than
+// one across it. `plot(major, minor)` receives every visited pixel.
+template <typename Plot>
+void WalkLine(std::int64_t major, std::int64_t minor, std::int64_t extent, int majorStep,
+              std::int64_t minorExtent, int minorStep, std::int64_t majorLow,
+              std::int64_t majorHigh, Plot plot) {
+  std::int64_t first = 0;
+  std::int64_t last = extent;
+  if (majorStep > 0) {
+    first = std::max(first, majorLow - major);
+    last = std::min(last, majorHigh - major);
+  } else {
+    first = std::max(first, major - majorHigh);
+    last = std::min(last, major - majorLow);
+  }
+  if (first > last) return;
+  if (extent == 0) {
+    plot(major, minor);
+    return;
+  }
+  const std::int64_t denominator = 2 * extent;
+  std::int64_t minorOffset = 0;
+  std::int64_t remainder = extent;
+  if (first > 0) {
+    // Coordinates are 32-bit, so this numerator can exceed 64 bits; later steps cannot.
+    const __int128 numerator = static_cast<__int128>(2 * first) * minorExtent + extent;
+    minorOffset = static_cast<std::int64_t>(numerator / denominator);
+    remainder = static_cast<std::int64_t>(numerator % denominator);
+  }
+  for (std::int64_t step = first; step <= last; ++step) {
+    plot(major + majorStep * step, minor + minorStep * minorOffset);
+    remainder += 2 * minorExtent;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++minorOffset;
+    }
+  }
+}
+
+}  // namespace
+
+void ClippedRaster::FillBox(std::int64_t left, std::int64_t top, std::int64_t right,
+                            std::int64_t bottom, std::uint32_t pixel) {
+  const std::int64_t from = std::max<std::int64_t>(top, firstRow_);
+  const std::int64_t to = std::min<std::int64_t>(bottom, lastRow_);
+  for (std::int64_t row = from; row <= to; ++row) FillSpan(row, left, right, pixel);
+}
+
+void ClippedRaster::FrameBox(std::int64_t left, std::int64_t top, std::int64_t right,
+                             std::int64_t bottom, std::uint32_t pixel) {
+  if (left > right || top > bottom) return;
+  if (left >= 0 && right < width_ && top >= firstRow_ && bottom <= lastRow_) {
+    std::uint32_t* topRow = Row(top) + left;
+    std::uint32_t* bottomRow = Row(bottom) + left;
+    for (std::int64_t column = 0; column <= right - left; ++column) {
+      topRow[column] = pixel;
+      bottomRow[column] = pixel;
+    }
+    for (std::uint32_t* row = topRow + width_; row < bottomRow; row += width_) {
+      row[0] = pixel;
+      row[right - left] = pixel;
+    }
+    return;
+  }
+  FillSpan(top, left, right, pixel);
+  FillSpan(bottom, left, right, pixel);
+  FillColumn(left, top, bottom, pixel);
+  FillColumn(right, top, bottom, pixel);
+}
+
+void ClippedRaster::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                         std::uint32_t pixel) {
+  if (Contains(x1, y1) && Contains(x2, y2)) {
+    LineInside(x1, y1, x2, y2, pixel);
+    return;
+  }
+  const std::int64_t dx = x2 - x1;
+  const std::int64_t dy = y2 - y1;
+  const int stepX = dx < 0 ? -1 : 1;
+  const int stepY = dy < 0 ? -1 : 1;
+  if (std::llabs(dx) >= std::llabs(dy)) {
+    WalkLine(x1, y1, std::llabs(dx), stepX, std::llabs(dy), stepY, 0, width_ - 1,
+             [&](std::int64_t x, std::int64_t y) { SetPixel(x, y, pixel); });
+  } else {
+    WalkLine(y1, x1, std::llabs(dy), stepY, std::llabs(dx), stepX, firstRow_, lastRow_,
+             [&](std::int64_t y, std::int64_t x) { SetPixel(x, y, pixel); });
+  }
+}
+
+// The same pixels as WalkLine from step 0, without a bounds test per pixel: the window is
+// convex, so a line whose ends lie in it lies in it. Most lines of a scene are of this kind.
+void ClippedRaster::LineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                               std::int64_t y2, std::uint32_t pixel) {
+  const std::int64_t columns = std::llabs(x2 - x1);
+  const std::int64_t rows = std::llabs(y2 - y1);
+  const std::ptrdiff_t columnStep = x2 < x1 ? -1 : 1;
+  const std::ptrdiff_t rowStep = y2 < y1 ? -width_ : width_;
+  const bool alongRows = columns >= rows;
+  const std::int64_t extent = alongRows ? columns : rows;
+  const std::int64_t minorExtent = alongRows ? rows : columns;
+  const std::ptrdiff_t majorStep = alongRows ? columnStep : rowStep;
+  const std::ptrdiff_t minorStep = alongRows ? rowStep : columnStep;
+  std::uint32_t* target = Row(y1) + x1;
+  std::int64_t remainder = extent;
+  for (std::int64_t step = 0;; ++step) {
+    *target = pixel;
+    if (step == extent) break;
+    target += majorStep;
+    remainder += 2 * minorExtent;
+    if (remainder >= 2 * extent) {
+      remainder -= 2 * extent;
+      target += minorStep;
+    }
+  }
+}
+
+void ClippedRaster::FillSpan(std::int64_t y, std::int64_t xFrom, std::int64_t xTo,
+                             std::uint32_t pixel) {
+  if (y < firstRow_ || y > lastRow_) return;
+  xFrom = std::max<std::int64_t>(xFrom, 0);
+  xTo = std::min<std::int64_t>(xTo, width_ - 1);
+  std::uint32_t* row = Row(y);
+  for (std::int64_t x = xFrom; x <= xTo; ++x) row[x] = pixel;
+}
+
+void ClippedRaster::FillColumn(std::int64_t x, std::int64_t yFrom, std::int64_t yTo,
+                               std::uint32_t pixel) {
+  if (x < 0 || x >= width_) return;
+  yFrom = std::max<std::int64_t>(yFrom, firstRow_);
+  yTo = std::min<std::int64_t>(yTo, lastRow_);
+  for (std::int64_t y = yFrom; y <= yTo; ++y) Row(y)[x] = pixel;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,87 @@
+#include "platform/GlyphCache.h"
+
+#include <algorithm>
+
+namespace quillfen {
+namespace {
+
+constexpr std::uint32_t BlackPixel = 0xFF000000u;
+
+}  // namespace
+
+GlyphCache::GlyphCache(TextRasterizer& rasterizer)
+    : rasterizer_(rasterizer), lineHeight_(std::max(0, rasterizer.LineHeight())) {}
+
+int GlyphCache::TextWidth(std::string_view text) {
+  int width = 0;
+  for (char character : text) width += Prepare(static_cast<unsigned char>(character)).Advance;
+  return width;
+}
+
+void GlyphCache::DrawText(ClippedRaster& raster, int x, int y, std::string_view text, int width,
+                          std::uint32_t ink) const {
+  const std::int64_t boxRight = std::int64_t{x} + width - 1;
+  const std::int64_t boxBottom = std::int64_t{y} + lineHeight_ - 1;
+  // Every cell first, then the overhangs, so that no later cell's background covers the ink
+  // an earlier glyph reaches into it with.
+  std::int64_t penX = x;
+  for (char character : text) {
+    const PreparedGlyph& glyph = glyphs_[static_cast<unsigned char>(character)];
+    if (penX > boxRight) break;
+    CopyCell(raster, glyph, static_cast<int>(penX), y, boxRight, ink);
+    penX += glyph.Advance;
+  }
+  penX = x;
+  for (char character : text) {
+    const PreparedGlyph& glyph = glyphs_[static_cast<unsigned char>(character)];
+    for (const PreparedGlyph::Pixel& spot : glyph.Overhang) {
+      const std::int64_t px = penX + spot.Column;
+      const std::int64_t py = std::int64_t{y} + spot.Row;
+      if (px >= x && px <= boxRight && py <= boxBottom) raster.SetPixel(px, py, ink);
+    }
+    penX += glyph.Advance;
+  }
+}
+
+const GlyphCache::PreparedGlyph& GlyphCache::Prepare(unsigned char character) {
+  PreparedGlyph& prepared = glyphs_[character];
+  if (prepared.Ready) return prepared;
+  const GlyphBitmap bitmap = rasterizer_.RenderGlyph(character);
+  prepared.Advance = std::max(0, bitmap.Advance);
+  prepared.CellMask.assign(static_cast<std::size_t>(prepared.Advance) * lineHeight_, 0);
+  const int rows = std::min(bitmap.Height, lineHeight_);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < bitmap.Width; ++column) {
+      if (!bitmap.InkAt(column, row)) continue;
+      const int cellColumn = bitmap.Left + column;
+      if (cellColumn >= 0 && cellColumn < prepared.Advance) {
+        prepared.CellMask[static_cast<std::size_t>(row) * prepared.Advance + cellColumn] =
+            0xFFFFFFFFu;
+      } else {
+        prepared.Overhang.push_back({cellColumn, row});
+      }
+    }
+  }
+  prepared.Ready = true;
+  return prepared;
+}
+
+void GlyphCache::CopyCell(ClippedRaster& raster, const PreparedGlyph& glyph, int penX, int y,
+                          std::int64_t boxRight, std::uint32_t ink) const {
+  const std::int64_t left = std::max<std::int64_t>(penX, 0);
+  const std::int64_t right = std::min<std::int64_t>(
+      {std::int64_t{penX} + glyph.Advance - 1, boxRight, std::int64_t{raster.Width()} - 1});
+  const std::int64_t top = std::max<std::int64_t>(y, raster.FirstRow());
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t{y} + lineHeight_ - 1, raster.LastRow());
+  for (std::int64_t row = top; row <= bottom; ++row) {
+    const std::uint32_t* mask =
+        glyph.CellMask.data() + static_cast<std::size_t>(row - y) * glyph.Advance;
+    std::uint32_t* target = raster.Row(row);
+    for (std::int64_t column = left; column <= right; ++column) {
+      target[column] = BlackPixel | (ink & mask[column - penX]);
+    }
+  }
+}
+
+}  // namespace quillfen
