@@ -21,6 +21,8 @@ class SoftwareSurface final : public Surface {
   static constexpr int SurfaceHeight = 768;
 
   SoftwareSurface(TextRasterizer& text, Presenter& presenter);
+  SoftwareSurface(const SoftwareSurface&) = delete;
+  SoftwareSurface& operator=(const SoftwareSurface&) = delete;
 
   int Width() const override { return SurfaceWidth; }
   int Height() const override { return SurfaceHeight; }

@@ -96,6 +96,7 @@ constexpr BoxCase BoxCases[] = {
     {"right of the surface", 801, 0, 32, 32},
     {"below the surface", 0, 768, 32, 32},
     {"left of the surface", -32, 0, 32, 32},
+    {"one column left", -1, 100, 10, 10},   {"one row up", 100, -1, 10, 10},
     {"zero width", 10, 10, 0, 5},       {"negative height", 10, 10, 5, -5},
     {"near the integer limits", INT_MAX - 5, INT_MIN + 5, INT_MAX, INT_MAX},
 };
