@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/World.h"
+#include "platform/Toolkit.h"
+
+namespace quillfen {
+
+// A broken invariant: a short stable rule name, so that a shrunk case can be held to the same
+// fault, and what exactly was found.
+struct Violation {
+  std::string Rule;
+  std::string Detail;
+};
+
+// One search as it was asked for, noted right after it returned: its arguments, the grid and
+// neighbour pattern it ran on, and its result.
+struct SearchCall {
+  std::int64_t StartX = 0;
+  std::int64_t StartY = 0;
+  std::int64_t TargetX = 0;
+  std::int64_t TargetY = 0;
+  std::int64_t Columns = 0;
+  std::int64_t Rows = 0;
+  std::int64_t DirectionMode = 0;
+  std::int64_t HeuristicMode = 0;
+  std::int64_t Result = 0;
+};
+
+// The state of the program's input that a frame's result must agree with.
+// The control states, the texts the two read-only fields show and where the pointer is.
+struct FrameInput {
+  const Toolkit& Controls;
+  std::string_view FieldSizeText;
+  std::string_view StatusText;
+  std::int64_t PointerX = -1;
+  std::int64_t PointerY = -1;
+};
+
+SearchCall NoteSearch(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                      std::int64_t ty, std::int64_t result);
+
+// Checks a world against what every search must leave behind and what every frame must end
+// with. It remembers the last search it checked, because the lists, the closed map and the
+// counters must stay exactly as that search left them until the next one. Its buffers are
+// sized once, so checking allocates nothing.
+class InvariantChecker {
+ public:
+  InvariantChecker();
+
+  // Right after a search returned, with the map it searched.
+  std::optional<Violation> CheckSearch(const World& world, const SearchCall& call);
+  // At the end of a frame that went on.
+  std::optional<Violation> CheckFrame(const World& world, const FrameInput& input);
+  // A new program: no search has run in it yet.
+  void Restart() { lastSearch_.reset(); }
+
+  const std::optional<SearchCall>& LastSearch() const { return lastSearch_; }
+
+ private:
+  struct Step {
+    bool Allowed = false;
+    std::int32_t Cost = 0;
+  };
+
+  std::optional<Violation> CheckClosedList(const World& world, const SearchCall& call);
+  std::optional<Violation> CheckOpenList(const World& world, const SearchCall& call);
+  std::optional<Violation> CheckClosedMap(const World& world, const SearchCall& call) const;
+  std::optional<Violation> CheckOutcome(const World& world, const SearchCall& call) const;
+  std::optional<Violation> CheckPath(const World& world, const SearchCall& call) const;
+  std::optional<Violation> CheckLinkedNode(const World& world, const SearchCall& call,
+                                           const PathNode& node, const char* list) const;
+  std::optional<Violation> CheckControls(const World& world, const FrameInput& input) const;
+  std::optional<Violation> CheckFlagsAndCells(const World& world, const FrameInput& input) const;
+  std::optional<Violation> CheckSinceLastSearch(const World& world, const FrameInput& input) const;
+
+  Step StepBetween(const World& world, const SearchCall& call, const PathNode& from,
+                   std::int64_t toX, std::int64_t toY) const;
+  bool IsClosedRecord(const PathNode* record) const;
+  std::uint64_t Fingerprint(const World& world) const;
+
+  // Per cell of the map, the closed record on it and its place in the closed list, as of the
+  // last search checked; and per cell whether an open record was already seen on it.
+  std::vector<const PathNode*> closedRecord_;
+  std::vector<std::int64_t> closedOrder_;
+  std::vector<std::uint8_t> openSeen_;
+  std::optional<SearchCall> lastSearch_;
+  std::uint64_t lastFingerprint_ = 0;
+  std::int64_t lastNodeCount_ = 0;
+  std::int64_t lastPathLength_ = 0;
+};
+
+}  // namespace quillfen
