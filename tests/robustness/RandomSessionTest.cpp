@@ -44,7 +44,10 @@ bool PlaySession(const PlannedSession& plan, SessionTotals& totals) {
   const std::vector<UserAction> actions = RandomUserSession(plan.Seed, plan.Step, plan.Frames);
   const std::optional<SessionFailure> failure = RunSession(actions, plan.Seed, &totals);
   if (!failure) return true;
-  const std::vector<UserAction> shrunk = ShrinkFailingSession(actions, plan.Seed, *failure);
+  const std::vector<UserAction> shrunk =
+      ShrinkFailingSession(actions, *failure, [&plan](std::span<const UserAction> candidate) {
+        return RunSession(candidate, plan.Seed);
+      });
   ADD_FAILURE() << "cell-size step " << plan.Step << ", "
                 << DescribeFailure(plan.Seed, *failure, shrunk)
                 << "replay: QUILLFEN_ROBUST_REPLAY=" << plan.Seed << "," << plan.Step << ","

@@ -10,13 +10,13 @@ namespace {
 // Replays candidates of a shrink, counting them against the budget.
 class Shrinker {
  public:
-  Shrinker(std::uint64_t seed, std::string rule, int budget)
-      : seed_(seed), rule_(std::move(rule)), budget_(budget) {}
+  Shrinker(const SessionReplay& replay, std::string rule, int budget)
+      : replay_(replay), rule_(std::move(rule)), budget_(budget) {}
 
   bool StillFails(const std::vector<UserAction>& candidate) {
     if (budget_ <= 0) return false;
     --budget_;
-    const std::optional<SessionFailure> failure = RunSession(candidate, seed_);
+    const std::optional<SessionFailure> failure = replay_(candidate);
     return failure && failure->What.Rule == rule_;
   }
   bool Spent() const { return budget_ <= 0; }
@@ -55,7 +55,7 @@ class Shrinker {
   }
 
  private:
-  std::uint64_t seed_;
+  const SessionReplay& replay_;
   std::string rule_;
   int budget_;
 };
@@ -79,10 +79,11 @@ std::optional<SessionFailure> RunSession(std::span<const UserAction> actions, st
   return failure;
 }
 
-std::vector<UserAction> ShrinkFailingSession(std::vector<UserAction> actions, std::uint64_t seed,
-                                             const SessionFailure& failure, int replayBudget) {
+std::vector<UserAction> ShrinkFailingSession(std::vector<UserAction> actions,
+                                             const SessionFailure& failure,
+                                             const SessionReplay& replay, int replayBudget) {
   actions.resize(std::min(actions.size(), failure.ActionIndex + 1));
-  Shrinker shrinker(seed, failure.What.Rule, replayBudget);
+  Shrinker shrinker(replay, failure.What.Rule, replayBudget);
   bool improved = true;
   while (improved && !shrinker.Spent()) {
     improved = shrinker.DropRuns(actions);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,11 +31,16 @@ struct SessionTotals {
 std::optional<SessionFailure> RunSession(std::span<const UserAction> actions, std::uint64_t seed,
                                          SessionTotals* totals = nullptr);
 
-// The shortest list found that still breaks the same rule with the same seed: the actions
-// after the failure are dropped, then runs of actions are taken out while it still fails, and
-// frame counts are cut to one. Gives up improving after `replayBudget` replays.
-std::vector<UserAction> ShrinkFailingSession(std::vector<UserAction> actions, std::uint64_t seed,
+// Plays a candidate list again from the start; RunSession with a fixed seed in practice.
+using SessionReplay =
+    std::function<std::optional<SessionFailure>(std::span<const UserAction> actions)>;
+
+// The shortest list found that still breaks the same rule: the actions after the failure are
+// dropped, then runs of actions are taken out while it still fails, and frame counts are cut
+// to one. Gives up improving after `replayBudget` replays.
+std::vector<UserAction> ShrinkFailingSession(std::vector<UserAction> actions,
                                              const SessionFailure& failure,
+                                             const SessionReplay& replay,
                                              int replayBudget = 400);
 
 // What a failing test prints: the seed, the failure, and the shrunk list as text and as the

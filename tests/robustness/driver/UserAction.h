@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ inline constexpr std::int64_t MostFramesPerAction = 8;
 // One readable line per action, e.g. "hold S+W" or "pointer (100, 70)".
 std::string Describe(const UserAction& action);
 std::string Describe(std::span<const UserAction> actions);
+inline void PrintTo(const UserAction& action, std::ostream* out) {
+  *out << Describe(action);
+}
 
 // Actions as bytes and back. Every byte string decodes to a valid list (trailing bytes that
 // do not make a whole action are dropped), and encoding a decoded list gives bytes that
