@@ -12,16 +12,26 @@ namespace {
 // Qt reports a display it cannot open through its message handler and then aborts. The
 // handler is a plain function, so what it needs lives here, and only while the application
 // is being made.
-std::string& DisplayName() {
-  static std::string name;
-  return name;
+std::string& FailureLine() {
+  static std::string line;
+  return line;
+}
+
+std::string DescribeDisplay() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) {
+    return "cannot start the window system platform \"" + platform.toStdString() + "\"";
+  }
+  const QByteArray display = qgetenv("DISPLAY");
+  if (display.isEmpty()) return "cannot open a display: DISPLAY is not set";
+  return "cannot open the display \"" + display.toStdString() + "\"";
 }
 
 void FailWithoutAbort(QtMsgType type, const QMessageLogContext&, const QString&) {
   // Warnings about plug-ins that could not be loaded are part of the same failure; the one
   // line below says all that matters.
   if (type != QtFatalMsg) return;
-  std::fprintf(stderr, "quillfen: cannot open the display %s\n", DisplayName().c_str());
+  std::fprintf(stderr, "quillfen: %s\n", FailureLine().c_str());
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
 }
@@ -45,9 +55,7 @@ QtDisplay::~QtDisplay() {
 
 bool QtDisplay::Open(std::string& error) {
   RequestUnscaledDisplay();
-  const QByteArray display = qgetenv("DISPLAY");
-  DisplayName() =
-      display.isEmpty() ? std::string("(DISPLAY is not set)") : "\"" + display.toStdString() + "\"";
+  FailureLine() = DescribeDisplay();
   const QtMessageHandler previous = qInstallMessageHandler(FailWithoutAbort);
   application_ = std::make_unique<QApplication>(argc_, argv_);
   qInstallMessageHandler(previous);

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Without a display the program must end with one line on stderr and a non-zero status,
+# never with Qt's abort.
+set -uo pipefail
+program=$1
+failures=0
+
+expect_clean_failure() {
+  local what=$1
+  shift
+  local stderr status
+  stderr=$("$@" 2>&1 >/dev/null)
+  status=$?
+  local lines
+  lines=$(printf '%s\n' "$stderr" | grep -c .)
+  if [ "$status" -eq 0 ] || [ "$status" -ge 128 ]; then
+    echo "FAIL $what: exit status $status"; failures=$((failures + 1))
+  elif [ "$lines" -ne 1 ] || [[ "$stderr" != quillfen:* ]]; then
+    echo "FAIL $what: stderr is not one line of ours:"; printf '%s\n' "$stderr"
+    failures=$((failures + 1))
+  else
+    echo "ok   $what: status $status, $stderr"
+  fi
+}
+
+# A display number nobody serves.
+unused=90
+while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do unused=$((unused + 1)); done
+
+expect_clean_failure "display not set" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
+expect_clean_failure "display not served" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$unused" "$program"
+expect_clean_failure "unknown platform" env QT_QPA_PLATFORM=nowhere "$program"
+exit $((failures > 0))
