@@ -1,0 +1,82 @@
+// Frames of the real main loop on the real back buffer and the toolkit's font, with scripted
+// input and a presenter that shows nothing (so the display's refresh does not pace them).
+// Run from a Release build.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "app/ControlIds.h"
+#include "app/Frame.h"
+#include "app/StartUpSequence.h"
+#include "platform/qt/ScenePicture.h"
+#include "tests/doubles/RecordingMouse.h"
+#include "tests/doubles/ScriptedKeyboard.h"
+#include "tests/doubles/ScriptedPointer.h"
+#include "tests/doubles/ScriptedToolkit.h"
+
+namespace quillfen {
+namespace {
+
+// Fixed draws, so every run fills the same map.
+class SeededRandom final : public RandomSource {
+ public:
+  std::int64_t RandomInt(std::int64_t n) override {
+    return std::uniform_int_distribution<std::int64_t>(0, n)(engine_);
+  }
+
+ private:
+  std::mt19937_64 engine_{20240501};
+};
+
+struct RunningProgram {
+  ScenePicture picture;
+  ScriptedToolkit toolkit;
+  ScriptedKeyboard keyboard;
+  RecordingMouse mouse;
+  ScriptedPointer pointer{100, 70};
+  SeededRandom random;
+  std::unique_ptr<World> world = std::make_unique<World>();
+  Platform platform{toolkit, keyboard, mouse, pointer, picture.Surface(), random};
+  StatusLine status;
+
+  RunningProgram() { RunStartUp(*world, platform); }
+  void Frame() {
+    if (RunFrame(*world, platform, status) != FrameOutcome::Continue) std::abort();
+  }
+};
+
+void BM_FrameWithoutRedraw(benchmark::State& run) {
+  RunningProgram program;
+  program.toolkit.Click(FindPathButton);
+  program.Frame();
+  for (auto _ : run) program.Frame();
+  if (program.world->State.RedrawPending != 0) run.SkipWithError("a frame asked for a redraw");
+}
+
+// Cell size 4 with random walls, the grid, links and the search's lists; the pointer moves
+// to another cell in every frame, which redraws the whole scene.
+void BM_FrameWithFullRedrawCellSize4(benchmark::State& run) {
+  RunningProgram program;
+  program.toolkit.MoveTrackBar(FieldSizeTrackBar, 0);
+  program.toolkit.ClickCheckBox(ShowGridCheckBox);
+  program.toolkit.Click(FillMapButton);
+  program.Frame();
+  std::int64_t x = 100;
+  for (auto _ : run) {
+    x = x == 100 ? 104 : 100;
+    program.pointer.MoveTo(x, 70);
+    program.Frame();
+  }
+  const World& world = *program.world;
+  run.counters["closed"] = static_cast<double>(world.ClosedList.Count());
+  run.counters["open"] = static_cast<double>(world.OpenList.Count());
+}
+
+BENCHMARK(BM_FrameWithoutRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithFullRedrawCellSize4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quillfen
+
+BENCHMARK_MAIN();
