@@ -58,6 +58,7 @@ void BM_FrameWithoutRedraw(benchmark::State& run) {
 // to another cell in every frame, which redraws the whole scene.
 void BM_FrameWithFullRedrawCellSize4(benchmark::State& run) {
   RunningProgram program;
+  program.Frame();  // the first frame takes the track bar's position as its starting point
   program.toolkit.MoveTrackBar(FieldSizeTrackBar, 0);
   program.toolkit.ClickCheckBox(ShowGridCheckBox);
   program.toolkit.Click(FillMapButton);
@@ -69,6 +70,7 @@ void BM_FrameWithFullRedrawCellSize4(benchmark::State& run) {
     program.Frame();
   }
   const World& world = *program.world;
+  if (world.State.FieldSize != 4) run.SkipWithError("the cell size did not change");
   run.counters["closed"] = static_cast<double>(world.ClosedList.Count());
   run.counters["open"] = static_cast<double>(world.OpenList.Count());
 }

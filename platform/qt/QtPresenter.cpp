@@ -13,10 +13,13 @@ double RefreshRateOf(const QWidget& window) {
 }  // namespace
 
 QtPresenter::QtPresenter(QWidget& window, int width, int height)
-    : view_(window, width, height), pacer_(RefreshRateOf(window)) {}
+    : view_(window, width, height),
+      pacer_(RefreshRateOf(window)),
+      candidates_(RowSpan::All(height)) {}
 
 void QtPresenter::Present(const std::uint32_t* pixels, int width, int height) {
-  view_.Show(pixels, width, height);
+  view_.Show(pixels, width, height, candidates_);
+  candidates_ = RowSpan::All(height);
   pacer_.WaitForNextTick();
 }
 

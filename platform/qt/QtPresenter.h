@@ -9,17 +9,21 @@
 namespace quillfen {
 
 // Shows the back buffer in the window at (0, 0), 1:1, then waits for the next refresh of the
-// window's screen.
+// window's screen. Must go before the window, whose child its view is.
 class QtPresenter final : public Presenter {
  public:
   QtPresenter(QWidget& window, int width, int height);
 
   void Present(const std::uint32_t* pixels, int width, int height) override;
+  // The next present may take it that only these rows changed since the last one; after it,
+  // every row is looked at again unless told otherwise.
+  void ExpectChangesOnlyIn(RowSpan rows) { candidates_ = rows; }
   const QtSurfaceView& View() const { return view_; }
 
  private:
   QtSurfaceView view_;
   RefreshPacer pacer_;
+  RowSpan candidates_;
 };
 
 }  // namespace quillfen

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "platform/qt/RowSpan.h"
+
 namespace quillfen {
 
 // The drawing surface's area of the window: shows the last presented picture 1:1 and repaints
@@ -15,8 +17,9 @@ class QtSurfaceView final : public QWidget {
   QtSurfaceView(QWidget& window, int width, int height);
 
   // Takes a picture of 0xFFRRGGBB pixels, row after row, and paints at once the rows that
-  // differ from the picture shown.
-  void Show(const std::uint32_t* pixels, int width, int height);
+  // differ from the picture shown. Only the rows of `candidates` are looked at: the caller
+  // knows that no other row changed.
+  void Show(const std::uint32_t* pixels, int width, int height, RowSpan candidates);
   const QImage& Picture() const { return picture_; }
 
  protected:

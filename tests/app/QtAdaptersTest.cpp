@@ -271,6 +271,15 @@ TEST(QtPresenterTest, ShowsThePicture1To1AndRepaintsOnlyChangedRows) {
   EXPECT_TRUE(counter.lastRect.contains(10, 300));
   EXPECT_LE(counter.lastRect.height(), 2);
   EXPECT_EQ(presenter.View().Picture().pixel(10, 300), 0xFFFF0000u);
+
+  // A hint about the changed rows holds for one present only.
+  pixels[600u * 801u] = 0xFF00FF00u;
+  presenter.ExpectChangesOnlyIn(RowSpan{});
+  presenter.Present(pixels.data(), 801, 768);
+  EXPECT_EQ(counter.paints, 1);
+  presenter.Present(pixels.data(), 801, 768);
+  EXPECT_EQ(counter.paints, 2);
+  EXPECT_EQ(presenter.View().Picture().pixel(0, 600), 0xFF00FF00u);
 }
 
 TEST(RefreshPacerTest, TicksAtTheRefreshRateWithAFallbackForUnknownRates) {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/qt/ChangedRowsSurface.h"
+#include "tests/doubles/CountingPresenter.h"
+#include "tests/doubles/PatternRasterizer.h"
+
+namespace quillfen {
+namespace {
+
+class ChangedRows : public ::testing::Test {
+ protected:
+  std::vector<std::uint32_t> Snapshot() const {
+    return {back.Pixels(), back.Pixels() + back.Width() * back.Height()};
+  }
+  // Rows of `before` that differ from the back buffer now.
+  RowSpan RowsChangedSince(const std::vector<std::uint32_t>& before) const {
+    RowSpan changed;
+    const std::vector<std::uint32_t> now = Snapshot();
+    for (int row = 0; row < back.Height(); ++row) {
+      const auto begin = static_cast<std::size_t>(row * back.Width());
+      for (std::size_t i = begin; i < begin + static_cast<std::size_t>(back.Width()); ++i) {
+        if (before[i] != now[i]) {
+          changed.Include(row, row, back.Height());
+          break;
+        }
+      }
+    }
+    return changed;
+  }
+
+  PatternRasterizer font;
+  CountingPresenter presenter;
+  SoftwareSurface back{font, presenter};
+  std::vector<RowSpan> told;
+  ChangedRowsSurface surface{back, [this](RowSpan rows) { told.push_back(rows); }};
+};
+
+TEST_F(ChangedRows, FirstPresentCoversEverythingAndAnIdlePresentNothing) {
+  surface.PresentSurface();
+  surface.PresentSurface();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].First, 0);
+  EXPECT_EQ(told[0].Last, 767);
+  EXPECT_TRUE(told[1].Empty());
+  EXPECT_EQ(presenter.Presents(), 2);
+}
+
+TEST_F(ChangedRows, CursorBoxAloneNotesOnlyItsRows) {
+  surface.PresentSurface();
+  surface.BeginDrawing();
+  surface.SetDrawingMode(DrawingModeOutlined);
+  surface.DrawBox(96, 64, 32, 32, RgbColour(255, 255, 0));
+  surface.EndDrawing();
+  surface.PresentSurface();
+  EXPECT_EQ(told.back().First, 64);
+  EXPECT_EQ(told.back().Last, 95);
+}
+
+// Random drawing, much of it partly or wholly off the surface: every row that changed is
+// always among the rows handed on.
+TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
+  std::mt19937 random(7);
+  auto coordinate = [&](int extent) {
+    return std::uniform_int_distribution<int>(-100, extent + 100)(random);
+  };
+  auto colour = [&] { return static_cast<Colour>(random() & 0xFFFFFFu); };
+  surface.PresentSurface();
+  for (int present = 0; present < 200; ++present) {
+    const std::vector<std::uint32_t> before = Snapshot();
+    if (present % 50 == 49) surface.ClearSurface(colour());
+    surface.BeginDrawing();
+    for (int op = 0; op < 5; ++op) {
+      switch (random() % 4) {
+        case 0:
+          surface.SetDrawingMode(random() % 2 ? DrawingModeOutlined : DrawingModeFilled);
+          surface.DrawBox(coordinate(801), coordinate(768), static_cast<int>(random() % 80),
+                          static_cast<int>(random() % 80), colour());
+          break;
+        case 1:
+          surface.DrawLine(coordinate(801), coordinate(768), coordinate(801), coordinate(768),
+                           colour());
+          break;
+        case 2:
+          surface.DrawTextAt(coordinate(801), coordinate(768), "W|x 12", colour());
+          break;
+        default:
+          break;
+      }
+    }
+    surface.EndDrawing();
+    surface.PresentSurface();
+    const RowSpan changed = RowsChangedSince(before);
+    if (changed.Empty()) continue;
+    SCOPED_TRACE(present);
+    EXPECT_LE(told.back().First, changed.First);
+    EXPECT_GE(told.back().Last, changed.Last);
+  }
+}
+
+}  // namespace
+}  // namespace quillfen
