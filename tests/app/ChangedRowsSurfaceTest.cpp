@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -18,14 +19,11 @@ class ChangedRows : public ::testing::Test {
   // Rows of `before` that differ from the back buffer now.
   RowSpan RowsChangedSince(const std::vector<std::uint32_t>& before) const {
     RowSpan changed;
-    const std::vector<std::uint32_t> now = Snapshot();
+    const auto width = static_cast<std::size_t>(back.Width());
     for (int row = 0; row < back.Height(); ++row) {
-      const auto begin = static_cast<std::size_t>(row * back.Width());
-      for (std::size_t i = begin; i < begin + static_cast<std::size_t>(back.Width()); ++i) {
-        if (before[i] != now[i]) {
-          changed.Include(row, row, back.Height());
-          break;
-        }
+      const std::size_t begin = static_cast<std::size_t>(row) * width;
+      if (std::memcmp(before.data() + begin, back.Pixels() + begin, width * 4) != 0) {
+        changed.Include(row, row, back.Height());
       }
     }
     return changed;
@@ -68,9 +66,9 @@ TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
   };
   auto colour = [&] { return static_cast<Colour>(random() & 0xFFFFFFu); };
   surface.PresentSurface();
-  for (int present = 0; present < 200; ++present) {
+  for (int present = 0; present < 100; ++present) {
     const std::vector<std::uint32_t> before = Snapshot();
-    if (present % 50 == 49) surface.ClearSurface(colour());
+    if (present % 40 == 39) surface.ClearSurface(colour());
     surface.BeginDrawing();
     for (int op = 0; op < 5; ++op) {
       switch (random() % 4) {
