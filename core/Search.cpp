@@ -6,15 +6,38 @@
 namespace quillfen {
 namespace {
 
-// One search over the world's lists. The open list keeps its insertion order for the scene,
-// while the choice of the next node and the look-up of a cell go through the scratch index
-// and queue instead of walks of the list. Both give the record a walk would give: the queue
-// orders by F and then by insertion, which is the walk's first-inserted-wins rule.
+// A neighbour-pattern value that offers nothing: the tests of every step fail for it.
+constexpr std::int64_t NoNeighbours = 4;
+
+constexpr std::int32_t HeuristicValue(std::int64_t mode, std::int64_t dx, std::int64_t dy) {
+  const std::int64_t low = std::min(dx, dy);
+  const std::int64_t high = std::max(dx, dy);
+  switch (mode) {
+    case HeuristicManhatten:
+      return static_cast<std::int32_t>(10 * dx + dy);  // only the columns weigh 10
+    case HeuristicDiagonalShortcut:
+      return static_cast<std::int32_t>(14 * low + 10 * (high - low));
+    case HeuristicOwnMethod:
+      return static_cast<std::int32_t>(10 * high);
+    default:
+      return 0;
+  }
+}
+
+// One search, compiled for one heuristic and one neighbour pattern.
+//
+// Open records live in scratch storage, numbered by insertion, while the search runs: the
+// cell status finds a cell's record, and the queue yields the record a walk of the open list
+// would choose (lowest F, earliest inserted among equals). Only what is still open at the
+// end is appended to `OpenList`, in insertion order, which is the list the walks leave.
+// Closed records go into `ClosedList` as they close, because parent links point at them.
+template <std::int64_t HeuristicMode, std::int64_t DirectionMode>
 class IndexedSearch {
  public:
   IndexedSearch(World& world, std::int64_t tx, std::int64_t ty)
-      : world_(world), byCell_(world.Search.OpenByCell), order_(world.Search.OpenOrder),
-        tx_(tx), ty_(ty) {}
+      : world_(world), cells_(world.Search.Cells.Access()), order_(world.Search.OpenOrder),
+        open_(world.Search.OpenRecords.data()), columns_(world.State.Columns), rows_(world.State.Rows),
+        tx_(tx), ty_(ty), heuristicX_(world.State.TargetX), heuristicY_(world.State.TargetY) {}
 
   std::int64_t Run(std::int64_t sx, std::int64_t sy) {
     Reset();
@@ -22,20 +45,28 @@ class IndexedSearch {
     start->X = static_cast<std::int32_t>(sx);
     start->Y = static_cast<std::int32_t>(sy);
     world_.ClosedMap(sx, sy) = 1;
-    ExpandNode(start);
+    cells_.MarkClosed(SearchCells::Index(sx, sy));
+    ExpandNode</*Anywhere=*/true>(start);
     // The search ends once the target has a closed record of its own, whether it was chosen
     // or moved, and wherever that record stands in the closed list; the start record does not
     // count, so a start on the target closes everything reachable and finds nothing.
     while (targetRecord_ == nullptr) {
-      PathNode* chosen = TakeLowestF();
-      if (chosen == nullptr) return 0;
+      const std::uint32_t chosen = TakeLowestF();
+      if (chosen == NoEntry) {
+        world_.State.NodeCount = inserted_;
+        return 0;
+      }
       ExpandNode(Close(chosen));
     }
+    world_.State.NodeCount = inserted_;
+    FillOpenList();
     BuildPath(sx, sy);
     return 1;
   }
 
  private:
+  static constexpr std::uint32_t NoEntry = UINT32_MAX;
+
   void Reset() {
     world_.OpenList.Clear();
     world_.ClosedList.Clear();
@@ -43,99 +74,133 @@ class IndexedSearch {
     world_.State.NodeCount = 0;
     world_.State.PathLength = 0;
     // Column after column, the extra column and row included.
-    const auto rows = static_cast<std::ptrdiff_t>(world_.State.Rows + 1);
-    for (std::int64_t x = 0; x <= world_.State.Columns; ++x) {
-      std::fill_n(world_.ClosedMap.Data() + CellMap::Index(x, 0), rows, 0);
+    const auto height = static_cast<std::ptrdiff_t>(rows_ + 1);
+    for (std::int64_t x = 0; x <= columns_; ++x) {
+      std::fill_n(world_.ClosedMap.Data() + CellMap::Index(x, 0), height, 0);
     }
-    byCell_.Clear();
+    world_.Search.Cells.Reset(world_.WallMap, columns_, rows_);
     order_.Clear();
   }
 
-  // Open records all have F of at least 10, so the walk's skipping of F = 0 never applies.
-  PathNode* TakeLowestF() {
+  // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
+  std::uint32_t TakeLowestF() {
     while (!order_.Empty()) {
-      const std::size_t cell = order_.PopFirst();
-      if (PathNode* record = byCell_.Find(cell)) return record;  // else it was moved already
+      const std::uint32_t entry = order_.PopFirst();
+      const PathNode& record = open_[entry];
+      // A cell that is no longer open was moved to the closed list by a cheaper way.
+      if (cells_.OfferOf(SearchCells::Index(record.X, record.Y)) == SearchCells::Offer::Open) {
+        return entry;
+      }
     }
-    return nullptr;
+    return NoEntry;
   }
 
-  // Copies an open record into a new closed record and removes it from the open list.
-  PathNode* Close(PathNode* open) {
+  // Copies an open record into a new closed record; the cell is open no more.
+  PathNode* Close(std::uint32_t entry) {
+    const PathNode& open = open_[entry];
     PathNode* closed = world_.ClosedList.InsertAfterCursor();
-    *closed = *open;
-    world_.ClosedMap(closed->X, closed->Y) = 1;
-    byCell_.Erase(CellMap::Index(closed->X, closed->Y));
-    world_.OpenList.SelectRecord(open);
-    world_.OpenList.RemoveAtCursor();
-    if (closed->X == tx_ && closed->Y == ty_) targetRecord_ = closed;
+    *closed = open;
+    world_.ClosedMap(open.X, open.Y) = 1;
+    cells_.MarkClosed(SearchCells::Index(open.X, open.Y));
+    --stillOpen_;
+    if (open.X == tx_ && open.Y == ty_) targetRecord_ = closed;
     return closed;
   }
 
-  bool IsWall(std::int64_t x, std::int64_t y) const { return world_.WallMap(x, y) != 0; }
-
+  // Offers the neighbours of a closed record. Every record but the start lies in the grid,
+  // where the border of the cells refuses what lies beyond; the start may lie anywhere, so
+  // its offers test the bounds (`Anywhere`).
+  template <bool Anywhere = false>
   void ExpandNode(PathNode* record) {
+    using C = SearchCells;
     const std::int64_t x = record->X;
     const std::int64_t y = record->Y;
-    const AppState& state = world_.State;
-    const std::int64_t mode = state.DirectionMode;
+    const std::size_t cell = C::Index(x, y);
     // Without cutting, a node in column 0 or row 0 gets no diagonal at all; the guard may read
     // the extra column and row, which count whatever they hold.
-    if (mode == DirectionsEightNoCutting && x >= 1 && y >= 1 && x < state.Columns + 1 &&
-        y < state.Rows + 1) {
-      if (!IsWall(x + 1, y) && !IsWall(x, y + 1)) AddNode(x + 1, y + 1, DiagonalCost, record);
-      if (!IsWall(x - 1, y) && !IsWall(x, y - 1)) AddNode(x - 1, y - 1, DiagonalCost, record);
-      if (!IsWall(x - 1, y) && !IsWall(x, y + 1)) AddNode(x - 1, y + 1, DiagonalCost, record);
-      if (!IsWall(x + 1, y) && !IsWall(x, y - 1)) AddNode(x + 1, y - 1, DiagonalCost, record);
+    if constexpr (DirectionMode == DirectionsEightNoCutting) {
+      if (x >= 1 && y >= 1 && x < columns_ + 1 && y < rows_ + 1) {
+        const bool east = cells_.IsWall(cell + C::East);
+        const bool west = cells_.IsWall(cell + C::West);
+        const bool south = cells_.IsWall(cell + C::South);
+        const bool north = cells_.IsWall(cell + C::North);
+        if (!east && !south) Offer<Anywhere>(x + 1, y + 1, cell + C::East + C::South, DiagonalCost, record);
+        if (!west && !north) Offer<Anywhere>(x - 1, y - 1, cell + C::West + C::North, DiagonalCost, record);
+        if (!west && !south) Offer<Anywhere>(x - 1, y + 1, cell + C::West + C::South, DiagonalCost, record);
+        if (!east && !north) Offer<Anywhere>(x + 1, y - 1, cell + C::East + C::North, DiagonalCost, record);
+      }
     }
-    if (mode < DirectionsFourDiagonal) {
-      AddNode(x + 1, y, StraightCost, record);
-      AddNode(x - 1, y, StraightCost, record);
-      AddNode(x, y + 1, StraightCost, record);
-      AddNode(x, y - 1, StraightCost, record);
+    if constexpr (DirectionMode < DirectionsFourDiagonal) {
+      Offer<Anywhere>(x + 1, y, cell + C::East, StraightCost, record);
+      Offer<Anywhere>(x - 1, y, cell + C::West, StraightCost, record);
+      Offer<Anywhere>(x, y + 1, cell + C::South, StraightCost, record);
+      Offer<Anywhere>(x, y - 1, cell + C::North, StraightCost, record);
     }
-    if (mode == DirectionsEight || mode == DirectionsFourDiagonal) {
-      AddNode(x + 1, y + 1, DiagonalCost, record);
-      AddNode(x - 1, y - 1, DiagonalCost, record);
-      AddNode(x - 1, y + 1, DiagonalCost, record);
-      AddNode(x + 1, y - 1, DiagonalCost, record);
+    if constexpr (DirectionMode == DirectionsEight || DirectionMode == DirectionsFourDiagonal) {
+      Offer<Anywhere>(x + 1, y + 1, cell + C::East + C::South, DiagonalCost, record);
+      Offer<Anywhere>(x - 1, y - 1, cell + C::West + C::North, DiagonalCost, record);
+      Offer<Anywhere>(x - 1, y + 1, cell + C::West + C::South, DiagonalCost, record);
+      Offer<Anywhere>(x + 1, y - 1, cell + C::East + C::North, DiagonalCost, record);
     }
   }
 
-  void AddNode(std::int64_t x, std::int64_t y, std::int32_t cost, PathNode* parent) {
-    const AppState& state = world_.State;
-    if (x < 0 || x > state.Columns - 1 || y < 0 || y > state.Rows - 1) return;
-    if (world_.ClosedMap(x, y) == 1 || world_.WallMap(x, y) == 1) return;
+  template <bool Anywhere>
+  [[gnu::always_inline]] void Offer(std::int64_t x, std::int64_t y, std::size_t cell,
+                                    std::int32_t cost, PathNode* parent) {
+    if constexpr (Anywhere) {
+      // One unsigned comparison per axis also rejects the negative side.
+      if (static_cast<std::uint64_t>(x) >= static_cast<std::uint64_t>(columns_) ||
+          static_cast<std::uint64_t>(y) >= static_cast<std::uint64_t>(rows_)) {
+        return;
+      }
+    }
+    AddNode(x, y, cell, cost, parent);
+  }
+
+  // Inlined into each of its calls: it is the innermost step of the search.
+  [[gnu::always_inline]] void AddNode(std::int64_t x, std::int64_t y, std::size_t cell,
+                                      std::int32_t cost, PathNode* parent) {
+    const SearchCells::Offer offer = cells_.OfferOf(cell);
+    if (offer == SearchCells::Offer::Refused) return;  // a wall, closed, or beyond the grid
     const std::int32_t newG = parent->G + cost;
-    const std::size_t cell = CellMap::Index(x, y);
-    if (PathNode* found = byCell_.Find(cell)) {
+    if (offer == SearchCells::Offer::Open) {
       // A cheaper way closes the node at once, unexpanded; its F never changes while open.
-      if (found->G > newG) {
-        found->Parent = parent;
-        found->G = newG;
-        found->F = newG + found->H;
-        Close(found);
+      const std::uint32_t entry = cells_.OpenEntry(cell);
+      PathNode& found = open_[entry];
+      if (found.G > newG) {
+        found.Parent = parent;
+        found.G = newG;
+        found.F = newG + found.H;
+        Close(entry);
       }
       return;
     }
-    world_.OpenList.SelectLast();
-    PathNode* node = world_.OpenList.InsertAfterCursor();
-    node->Parent = parent;
-    node->X = static_cast<std::int32_t>(x);
-    node->Y = static_cast<std::int32_t>(y);
-    node->G = newG;
-    node->H = Heuristic(state, x, y);
-    node->F = node->G + node->H;
-    byCell_.Insert(cell, node);
-    order_.Push(node->F, static_cast<std::uint64_t>(world_.State.NodeCount), cell);
-    ++world_.State.NodeCount;
+    const std::uint32_t entry = inserted_++;
+    const std::int32_t h = HeuristicValue(HeuristicMode, std::llabs(x - heuristicX_),
+                                          std::llabs(y - heuristicY_));
+    open_[entry] = PathNode{parent, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                            newG + h, newG, h};
+    cells_.MarkOpen(cell, entry);
+    order_.Push(newG + h);
+    ++stillOpen_;
+  }
+
+  void FillOpenList() {
+    NodeList& list = world_.OpenList;
+    for (std::uint32_t entry = 0; entry < inserted_ && stillOpen_ > 0; ++entry) {
+      const PathNode& record = open_[entry];
+      if (cells_.OfferOf(SearchCells::Index(record.X, record.Y)) == SearchCells::Offer::Open) {
+        *list.InsertAfterCursor() = record;
+        --stillOpen_;
+      }
+    }
   }
 
   // Follows the parent links from the target's closed record back to the start.
   void BuildPath(std::int64_t sx, std::int64_t sy) {
     NodeList& path = world_.PathList;
     PathNode* closed = targetRecord_;
-    world_.ClosedList.SelectRecord(targetRecord_);
+    world_.ClosedList.SelectRecord(closed);
     PathNode* previous = path.InsertAfterCursor();
     previous->X = closed->X;
     previous->Y = closed->Y;
@@ -153,35 +218,60 @@ class IndexedSearch {
   }
 
   World& world_;
-  OpenIndex& byCell_;
+  SearchCells::View cells_;
   OpenQueue& order_;
-  const std::int64_t tx_;
+  PathNode* open_;  // the open records by insertion number
+  const std::int64_t columns_;
+  const std::int64_t rows_;
+  const std::int64_t tx_;  // the end test's target
   const std::int64_t ty_;
+  const std::int64_t heuristicX_;  // the heuristic's target, from the state
+  const std::int64_t heuristicY_;
+  std::uint32_t inserted_ = 0;        // records inserted into the open list, `NodeCount`
+  std::int64_t stillOpen_ = 0;        // open records not yet closed
   PathNode* targetRecord_ = nullptr;  // the target's closed record, once it has one
 };
+
+template <std::int64_t HeuristicMode>
+std::int64_t SearchWithDirections(World& world, std::int64_t sx, std::int64_t sy,
+                                  std::int64_t tx, std::int64_t ty) {
+  switch (world.State.DirectionMode) {
+    case DirectionsEight:
+      return IndexedSearch<HeuristicMode, DirectionsEight>(world, tx, ty).Run(sx, sy);
+    case DirectionsEightNoCutting:
+      return IndexedSearch<HeuristicMode, DirectionsEightNoCutting>(world, tx, ty).Run(sx, sy);
+    case DirectionsFourStraight:
+      return IndexedSearch<HeuristicMode, DirectionsFourStraight>(world, tx, ty).Run(sx, sy);
+    case DirectionsFourDiagonal:
+      return IndexedSearch<HeuristicMode, DirectionsFourDiagonal>(world, tx, ty).Run(sx, sy);
+    default:
+      // Below 0 the pattern's tests leave the straight neighbours, above 3 none at all.
+      if (world.State.DirectionMode < 0) {
+        return IndexedSearch<HeuristicMode, DirectionsFourStraight>(world, tx, ty).Run(sx, sy);
+      }
+      return IndexedSearch<HeuristicMode, NoNeighbours>(world, tx, ty).Run(sx, sy);
+  }
+}
 
 }  // namespace
 
 std::int64_t FindPath(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                       std::int64_t ty) {
-  return IndexedSearch(world, tx, ty).Run(sx, sy);
+  switch (world.State.HeuristicMode) {
+    case HeuristicManhatten:
+      return SearchWithDirections<HeuristicManhatten>(world, sx, sy, tx, ty);
+    case HeuristicDiagonalShortcut:
+      return SearchWithDirections<HeuristicDiagonalShortcut>(world, sx, sy, tx, ty);
+    case HeuristicOwnMethod:
+      return SearchWithDirections<HeuristicOwnMethod>(world, sx, sy, tx, ty);
+    default:
+      return SearchWithDirections<HeuristicNone>(world, sx, sy, tx, ty);
+  }
 }
 
 std::int32_t Heuristic(const AppState& state, std::int64_t x, std::int64_t y) {
-  const std::int64_t dx = std::llabs(x - state.TargetX);
-  const std::int64_t dy = std::llabs(y - state.TargetY);
-  const std::int64_t low = std::min(dx, dy);
-  const std::int64_t high = std::max(dx, dy);
-  switch (state.HeuristicMode) {
-    case HeuristicManhatten:
-      return static_cast<std::int32_t>(10 * dx + dy);
-    case HeuristicDiagonalShortcut:
-      return static_cast<std::int32_t>(14 * low + 10 * (high - low));
-    case HeuristicOwnMethod:
-      return static_cast<std::int32_t>(10 * high);
-    default:
-      return 0;
-  }
+  return HeuristicValue(state.HeuristicMode, std::llabs(x - state.TargetX),
+                        std::llabs(y - state.TargetY));
 }
 
 }  // namespace quillfen

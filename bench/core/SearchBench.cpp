@@ -1,0 +1,98 @@
+// FindPath on the heaviest maps of the smallest cell size and on the default state, for the
+// indexed search and for the list-walking search it replaces.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/Grid.h"
+#include "core/Search.h"
+#include "core/StartUp.h"
+#include "tests/core/LiteralSearch.h"
+#include "tests/core/RandomMaps.h"
+
+namespace quillfen {
+namespace {
+
+constexpr std::int64_t SmallestFieldSizeStep = 0;
+
+void AtSmallestCellSize(World& world) {
+  InitialiseDefaultState(world);
+  ChangeFieldSize(world.State, SmallestFieldSizeStep);
+  PlaceStartAndTarget(world.State);
+}
+
+void FreeStartAndTarget(World& world) {
+  world.WallMap(world.State.StartX, world.State.StartY) = 0;
+  world.WallMap(world.State.TargetX, world.State.TargetY) = 0;
+}
+
+// Every one of the 39,552 cells is closed before the search gives up.
+void EmptyStartIsTarget(World& world) {
+  AtSmallestCellSize(world);
+  world.State.TargetX = world.State.StartX;
+  world.State.TargetY = world.State.StartY;
+}
+
+void EmptyTargetWalledIn(World& world) {
+  AtSmallestCellSize(world);
+  const std::int64_t tx = world.State.TargetX;
+  const std::int64_t ty = world.State.TargetY;
+  for (std::int64_t x = tx - 1; x <= tx + 1; ++x) {
+    for (std::int64_t y = ty - 1; y <= ty + 1; ++y) world.WallMap(x, y) = 1;
+  }
+  world.WallMap(tx, ty) = 0;
+}
+
+template <std::int64_t Percent>
+void RandomWalls(World& world) {
+  AtSmallestCellSize(world);
+  Random random(Percent);
+  FillRandomWalls(world, random, Percent);
+  FreeStartAndTarget(world);
+}
+
+void Maze(World& world) {
+  AtSmallestCellSize(world);
+  Random random(7);
+  FillMaze(world, random);
+  world.State.StartX = 0;
+  world.State.StartY = 0;
+  world.State.TargetX = world.State.Columns - 2;
+  world.State.TargetY = world.State.Rows - 2;
+  FreeStartAndTarget(world);
+}
+
+void DefaultState(World& world) { InitialiseDefaultState(world); }
+
+using Layout = void (*)(World&);
+
+void Search(benchmark::State& bench, Layout layout, SearchFunction search) {
+  auto world = std::make_unique<World>();
+  layout(*world);
+  const AppState& s = world->State;
+  std::int64_t found = 0;
+  for (auto _ : bench) {
+    found = search(*world, s.StartX, s.StartY, s.TargetX, s.TargetY);
+    benchmark::DoNotOptimize(found);
+  }
+  bench.counters["found"] = static_cast<double>(found);
+  bench.counters["nodes"] = static_cast<double>(s.NodeCount);
+  bench.counters["closed"] = static_cast<double>(world->ClosedList.Count());
+}
+
+#define SEARCH_BENCHMARKS(Name, LayoutFunction)                                           \
+  BENCHMARK_CAPTURE(Search, Name##_Indexed, LayoutFunction, &FindPath)                    \
+      ->Unit(benchmark::kMicrosecond);                                                     \
+  BENCHMARK_CAPTURE(Search, Name##_Literal, LayoutFunction, &FindPathLiteral)             \
+      ->Unit(benchmark::kMicrosecond)
+
+SEARCH_BENCHMARKS(Size4_EmptyStartIsTarget, EmptyStartIsTarget);
+SEARCH_BENCHMARKS(Size4_EmptyTargetWalledIn, EmptyTargetWalledIn);
+SEARCH_BENCHMARKS(Size4_RandomWalls10, RandomWalls<10>);
+SEARCH_BENCHMARKS(Size4_RandomWalls30, RandomWalls<30>);
+SEARCH_BENCHMARKS(Size4_Maze, Maze);
+SEARCH_BENCHMARKS(Size32_DefaultState, DefaultState);
+
+}  // namespace
+}  // namespace quillfen
