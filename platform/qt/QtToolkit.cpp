@@ -88,17 +88,12 @@ void QtToolkit::CreateControl(const ControlSpec& spec) {
   widget->setParent(window_.get());
   widget->setGeometry(spec.X, spec.Y, spec.Width, spec.Height);
   widget->show();
-  controls_[spec.Id] = Entry{spec.Kind, std::move(widget)};
-}
-
-const QtToolkit::Entry* QtToolkit::Find(int id) const {
-  const auto found = controls_.find(id);
-  return found != controls_.end() ? &found->second : nullptr;
+  controls_[spec.Id] = std::move(widget);
 }
 
 QWidget* QtToolkit::Control(int id) const {
-  const Entry* entry = Find(id);
-  return entry != nullptr ? entry->Widget.get() : nullptr;
+  const auto found = controls_.find(id);
+  return found != controls_.end() ? found->second.get() : nullptr;
 }
 
 void QtToolkit::AppendComboItem(int id, std::string_view text) {

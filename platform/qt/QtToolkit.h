@@ -45,19 +45,14 @@ class QtToolkit final : public Toolkit {
     std::int64_t Code;
     int ControlId;
   };
-  struct Entry {
-    ControlKind Kind;
-    std::unique_ptr<QWidget> Widget;
-  };
 
   std::unique_ptr<QWidget> MakeControl(const ControlSpec& spec);
   void ReportControl(int id) { queue_.push_back({EventControl, id}); }
   void ProcessPendingEvents();
-  const Entry* Find(int id) const;
 
   // Declared first so that it goes last: the controls below are its children.
   std::unique_ptr<QtMainWindow> window_;
-  std::map<int, Entry> controls_;
+  std::map<int, std::unique_ptr<QWidget>> controls_;
   std::deque<QueuedEvent> queue_;
   int lastControlId_ = 0;
 };
