@@ -192,6 +192,19 @@ hold_key s  # the start moves to (5, 5); each frame while held searches
 point $park_x $park_y
 write_map "$work/start36.map" 36 3 1 5 5 19 10
 compare_scene start_key 36 "$work/start36.map" --grid --values
+# Another window over the surface and gone again: the window system's repaint shows the
+# last picture without the program drawing anything.
+xlogo -geometry "400x400+$((wx + 100))+$((wy + 100))" >/dev/null 2>&1 &
+logo_pid=$!
+timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$' >/dev/null
+screenshot covered
+covered=$(compare -metric AE "$work/covered.png" "$work/start_key.png" null: 2>&1)
+[ "$covered" != 0 ] || fail "the covering window did not show"
+kill "$logo_pid"
+wait "$logo_pid" 2>/dev/null
+xdotool windowactivate --sync "$window" 2>/dev/null
+compare_scene repainted 36 "$work/start36.map" --grid --values
+
 click 917 457  # "Show Lines" on again
 click 960 400  # "Fill Map": random walls, so only the walls are checked
 point $((20 * 36)) 790
