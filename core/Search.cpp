@@ -79,7 +79,6 @@ class IndexedSearch {
       std::fill_n(world_.ClosedMap.Data() + CellMap::Index(x, 0), height, 0);
     }
     world_.Search.Cells.Reset(world_.WallMap, columns_, rows_);
-    order_.Clear();
   }
 
   // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
@@ -96,7 +95,7 @@ class IndexedSearch {
   }
 
   // Copies an open record into a new closed record; the cell is open no more.
-  PathNode* Close(std::uint32_t entry) {
+  [[gnu::always_inline]] PathNode* Close(std::uint32_t entry) {
     const PathNode& open = open_[entry];
     PathNode* closed = world_.ClosedList.InsertAfterCursor();
     *closed = open;
@@ -111,7 +110,7 @@ class IndexedSearch {
   // where the border of the cells refuses what lies beyond; the start may lie anywhere, so
   // its offers test the bounds (`Anywhere`).
   template <bool Anywhere = false>
-  void ExpandNode(PathNode* record) {
+  [[gnu::always_inline]] void ExpandNode(PathNode* record) {
     using C = SearchCells;
     const std::int64_t x = record->X;
     const std::int64_t y = record->Y;
@@ -219,7 +218,7 @@ class IndexedSearch {
 
   World& world_;
   SearchCells::View cells_;
-  OpenQueue& order_;
+  OpenQueue::Run order_;  // empties the queue again when the search ends
   PathNode* open_;  // the open records by insertion number
   const std::int64_t columns_;
   const std::int64_t rows_;
