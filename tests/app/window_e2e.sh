@@ -10,13 +10,11 @@ set -uo pipefail
 program=$1
 solver=$2
 work=$3
-here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in Xvfb openbox xlogo xdotool xprop xwininfo import convert compare; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 rm -rf "$work" && mkdir -p "$work"
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 # The program must refuse an inherited scale factor and show the scene 1:1.
 export QT_SCALE_FACTOR=2
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
