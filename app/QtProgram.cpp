@@ -1,7 +1,5 @@
 #include "app/QtProgram.h"
 
-#include <QCoreApplication>
-
 #include "app/MainLoop.h"
 #include "app/Platform.h"
 #include "app/StartUpSequence.h"
