@@ -1,0 +1,43 @@
+#include "solver/SearchReport.h"
+
+namespace quillfen {
+namespace {
+
+void WriteCell(const PathNode& node, std::ostream& out) { out << node.X << ',' << node.Y; }
+
+void WritePath(const NodeList& list, std::ostream& out) {
+  out << "path";
+  list.ForEach([&](const PathNode& node) {
+    out << ' ';
+    WriteCell(node, out);
+  });
+  out << '\n';
+}
+
+void WriteRecords(const char* word, const NodeList& list, std::ostream& out) {
+  out << word;
+  list.ForEach([&](const PathNode& node) {
+    out << ' ';
+    WriteCell(node, out);
+    out << ':' << node.F << ':' << node.G << ':' << node.H << ':';
+    if (node.Parent != nullptr) {
+      WriteCell(*node.Parent, out);
+    } else {
+      out << '-';
+    }
+  });
+  out << '\n';
+}
+
+}  // namespace
+
+void WriteSearchReport(const World& world, std::int64_t result, std::ostream& out) {
+  out << "result " << result << '\n';
+  out << "nodecount " << world.State.NodeCount << '\n';
+  out << "pathlength " << world.State.PathLength << '\n';
+  WritePath(world.PathList, out);
+  WriteRecords("closed", world.ClosedList, out);
+  WriteRecords("open", world.OpenList, out);
+}
+
+}  // namespace quillfen

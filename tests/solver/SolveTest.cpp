@@ -1,0 +1,91 @@
+#include "solver/Solve.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quillfen {
+namespace {
+
+const std::string Examples = QUILLFEN_EXAMPLES_DIR;
+
+struct Outcome {
+  int status;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+Outcome Solve(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  Outcome outcome{RunSolve(arguments, out, err), {}, err.str()};
+  std::istringstream text(out.str());
+  for (std::string line; std::getline(text, line);) outcome.lines.push_back(line);
+  return outcome;
+}
+
+std::vector<std::string> Items(const std::string& line) {
+  std::vector<std::string> items;
+  std::istringstream words(line);
+  for (std::string word; words >> word;) items.push_back(word);
+  return items;
+}
+
+TEST(Solve, PrintsTheDefaultSearchInSixLines) {
+  const Outcome outcome = Solve({Examples + "/default.map"});
+  ASSERT_EQ(outcome.status, SolveSucceeded);
+  EXPECT_EQ(outcome.err, "");
+  ASSERT_EQ(outcome.lines.size(), 6u);
+  EXPECT_EQ(outcome.lines[0], "result 1");
+  EXPECT_EQ(outcome.lines[1], "nodecount 68");
+  EXPECT_EQ(outcome.lines[2], "pathlength 21");
+  const auto path = Items(outcome.lines[3]);
+  ASSERT_EQ(path.size(), 22u);
+  EXPECT_EQ(path[0], "path");
+  EXPECT_EQ(path[1], "22,12");
+  EXPECT_EQ(path[21], "2,12");
+  const auto closed = Items(outcome.lines[4]);
+  ASSERT_EQ(closed.size(), 22u);
+  EXPECT_EQ(closed[0], "closed");
+  EXPECT_EQ(closed[1], "2,12:0:0:0:-");  // the start has no parent
+  // The first step east: G 10, H 10 x 19 + 0, from the start.
+  EXPECT_EQ(closed[2], "3,12:200:10:190:2,12");
+  const auto open = Items(outcome.lines[5]);
+  ASSERT_EQ(open.size(), 49u);
+  EXPECT_EQ(open[0], "open");
+  // The first record opened: the diagonal (3, 13), G 14, H 10 x 19 + 1.
+  EXPECT_EQ(open[1], "3,13:205:14:191:2,12");
+}
+
+TEST(Solve, EmptyListsPrintTheirWordAlone) {
+  const Outcome outcome = Solve({Examples + "/walled-in.map"});
+  ASSERT_EQ(outcome.status, SolveSucceeded);
+  EXPECT_EQ(outcome.lines, (std::vector<std::string>{"result 0", "nodecount 0", "pathlength 0",
+                                                     "path", "closed 5,5:0:0:0:-", "open"}));
+}
+
+TEST(Solve, RepeatedSearchesPrintTheOutcomeOnce) {
+  const Outcome once = Solve({Examples + "/target-moved.map"});
+  const Outcome many = Solve({"--repeat", "7", Examples + "/target-moved.map"});
+  ASSERT_EQ(many.status, SolveSucceeded);
+  EXPECT_EQ(many.lines, once.lines);
+  EXPECT_EQ(once.lines[3], "path 2,23 1,22 0,22 0,21 0,20");
+}
+
+TEST(Solve, BadInputGivesOneLineAndStatusTwo) {
+  const std::string missing = Examples + "/missing.map";
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {missing}, {Examples + "/default.map", "--repeat", "0"}, {}, {Examples}}) {
+    const Outcome outcome = Solve(arguments);
+    EXPECT_EQ(outcome.status, SolveBadInput);
+    EXPECT_TRUE(outcome.lines.empty());
+    ASSERT_FALSE(outcome.err.empty());
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+  }
+  EXPECT_EQ(Solve({missing}).err, missing + ": cannot read the file\n");
+}
+
+}  // namespace
+}  // namespace quillfen
