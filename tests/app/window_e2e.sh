@@ -15,6 +15,13 @@ for tool in Xvfb openbox xlogo xdotool xprop xwininfo import convert compare; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 rm -rf "$work" && mkdir -p "$work"
+printf 'fieldsize 32 heuristic 1 directions 1 start 2 12 target 22 12\n' >"$work/probe.map"
+for _ in $(seq 25); do printf '%026d\n' 0 | tr 0 . >>"$work/probe.map"; done
+probe=$("$solver" "$work/probe.map" --png "$work/probe.png" 2>&1)
+if [[ "$probe" == *"unknown option '--png'"* ]]; then
+  echo "skipped: the solver cannot render pictures (--png) yet"
+  exit 77
+fi
 # The program must refuse an inherited scale factor and show the scene 1:1.
 export QT_SCALE_FACTOR=2
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -116,7 +123,7 @@ compare_scene() {
   local name=$1 size=$2 map=$3
   shift 3
   screenshot "$name"
-  if ! "$solver" "$map" --png "$work/$name.expected.png" "$@" >"$work/$name.solver.out" 2>&1; then
+  if ! env -u QT_SCALE_FACTOR "$solver" "$map" --png "$work/$name.expected.png" "$@" >"$work/$name.solver.out" 2>&1; then
     fail "$name: the solver could not render $map"; return
   fi
   local cx=$(((park_x / size) * size)) cy=$(((park_y / size) * size))
