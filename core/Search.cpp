@@ -44,7 +44,6 @@ class IndexedSearch {
     PathNode* start = world_.ClosedList.InsertAfterCursor();
     start->X = static_cast<std::int32_t>(sx);
     start->Y = static_cast<std::int32_t>(sy);
-    world_.ClosedMap(sx, sy) = 1;
     cells_.MarkClosed(SearchCells::Index(sx, sy));
     ExpandNode</*Anywhere=*/true>(start);
     // The search ends once the target has a closed record of its own, whether it was chosen
@@ -53,12 +52,12 @@ class IndexedSearch {
     while (targetRecord_ == nullptr) {
       const std::uint32_t chosen = TakeLowestF();
       if (chosen == NoEntry) {
-        world_.State.NodeCount = inserted_;
+        Finish(sx, sy);
         return 0;
       }
       ExpandNode(Close(chosen));
     }
-    world_.State.NodeCount = inserted_;
+    Finish(sx, sy);
     FillOpenList();
     BuildPath(sx, sy);
     return 1;
@@ -73,12 +72,15 @@ class IndexedSearch {
     world_.PathList.Clear();
     world_.State.NodeCount = 0;
     world_.State.PathLength = 0;
-    // Column after column, the extra column and row included.
-    const auto height = static_cast<std::ptrdiff_t>(rows_ + 1);
-    for (std::int64_t x = 0; x <= columns_; ++x) {
-      std::fill_n(world_.ClosedMap.Data() + CellMap::Index(x, 0), height, 0);
-    }
     world_.Search.Cells.Reset(world_.WallMap, columns_, rows_);
+  }
+
+  // `ClosedMap` is cleared over the grid and the column and row beyond it, and 1 at every
+  // closed cell; the start is closed wherever it lies.
+  void Finish(std::int64_t sx, std::int64_t sy) {
+    world_.State.NodeCount = inserted_;
+    world_.Search.Cells.WriteClosed(world_.ClosedMap, columns_, rows_);
+    world_.ClosedMap(sx, sy) = 1;
   }
 
   // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
@@ -87,9 +89,7 @@ class IndexedSearch {
       const std::uint32_t entry = order_.PopFirst();
       const PathNode& record = open_[entry];
       // A cell that is no longer open was moved to the closed list by a cheaper way.
-      if (cells_.OfferOf(SearchCells::Index(record.X, record.Y)) == SearchCells::Offer::Open) {
-        return entry;
-      }
+      if (cells_.IsOpen(SearchCells::Index(record.X, record.Y))) return entry;
     }
     return NoEntry;
   }
@@ -99,7 +99,6 @@ class IndexedSearch {
     const PathNode& open = open_[entry];
     PathNode* closed = world_.ClosedList.InsertAfterCursor();
     *closed = open;
-    world_.ClosedMap(open.X, open.Y) = 1;
     cells_.MarkClosed(SearchCells::Index(open.X, open.Y));
     --stillOpen_;
     if (open.X == tx_ && open.Y == ty_) targetRecord_ = closed;
@@ -159,14 +158,13 @@ class IndexedSearch {
   // Inlined into each of its calls: it is the innermost step of the search.
   [[gnu::always_inline]] void AddNode(std::int64_t x, std::int64_t y, std::size_t cell,
                                       std::int32_t cost, PathNode* parent) {
-    const SearchCells::Offer offer = cells_.OfferOf(cell);
-    if (offer == SearchCells::Offer::Refused) return;  // a wall, closed, or beyond the grid
+    if (cells_.IsRefused(cell)) return;  // a wall, closed, or beyond the grid
     const std::int32_t newG = parent->G + cost;
-    if (offer == SearchCells::Offer::Open) {
+    if (cells_.IsOpen(cell)) {
       // A cheaper way closes the node at once, unexpanded; its F never changes while open.
-      const std::uint32_t entry = cells_.OpenEntry(cell);
-      PathNode& found = open_[entry];
-      if (found.G > newG) {
+      if (cells_.OpenG(cell) > newG) {
+        const std::uint32_t entry = cells_.OpenEntry(cell);
+        PathNode& found = open_[entry];
         found.Parent = parent;
         found.G = newG;
         found.F = newG + found.H;
@@ -179,7 +177,7 @@ class IndexedSearch {
                                           std::llabs(y - heuristicY_));
     open_[entry] = PathNode{parent, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
                             newG + h, newG, h};
-    cells_.MarkOpen(cell, entry);
+    cells_.MarkOpen(cell, entry, newG);
     order_.Push(newG + h);
     ++stillOpen_;
   }
@@ -188,7 +186,7 @@ class IndexedSearch {
     NodeList& list = world_.OpenList;
     for (std::uint32_t entry = 0; entry < inserted_ && stillOpen_ > 0; ++entry) {
       const PathNode& record = open_[entry];
-      if (cells_.OfferOf(SearchCells::Index(record.X, record.Y)) == SearchCells::Offer::Open) {
+      if (cells_.IsOpen(SearchCells::Index(record.X, record.Y))) {
         *list.InsertAfterCursor() = record;
         --stillOpen_;
       }

@@ -4,13 +4,12 @@ namespace quillfen {
 
 namespace {
 
-// Plain bytes rather than statuses, so that the compiler turns the loops into vector code.
+// Plain bytes rather than statuses, so that the compiler may turn the loops into vector code.
 void CopyColumn(const std::int64_t* walls, std::uint8_t* status, std::int64_t from,
-                std::int64_t to, std::uint8_t wallBit, std::uint8_t refusedBits,
-                bool inGrid) {
+                std::int64_t to, std::uint8_t wallBit, std::uint8_t refusedBit, bool inGrid) {
   for (std::int64_t y = from; y < to; ++y) {
     const bool refused = walls[y] == 1 || !inGrid;
-    status[y] = static_cast<std::uint8_t>((walls[y] != 0 ? wallBit : 0) | (refused ? refusedBits : 0));
+    status[y] = static_cast<std::uint8_t>((walls[y] != 0 ? wallBit : 0) | (refused ? refusedBit : 0));
   }
 }
 
@@ -19,16 +18,22 @@ void CopyColumn(const std::int64_t* walls, std::uint8_t* status, std::int64_t fr
 void SearchCells::Reset(const CellMap& wallMap, std::int64_t columns, std::int64_t rows) {
   const std::int64_t lastColumn = std::min(columns + 1, MapColumns - 1);
   const std::int64_t lastRow = std::min(rows + 1, MapRows - 1);
-  const auto refusedBits = static_cast<std::uint8_t>(Offer::Refused);
-  const Status refused = StatusOf(0, false);
-  std::fill_n(status_.data() + Index(-1, -1), lastRow + 2, refused);
+  std::fill_n(status_.data() + Index(-1, -1), lastRow + 2, static_cast<Status>(RefusedBit));
   for (std::int64_t x = 0; x <= lastColumn; ++x) {
     const std::int64_t* walls = wallMap.Data() + CellMap::Index(x, 0);
     auto* status = reinterpret_cast<std::uint8_t*>(status_.data() + Index(x, 0));
-    status[-1] = refusedBits;
+    status[-1] = RefusedBit;
     const std::int64_t gridRows = x < columns ? rows : 0;
-    CopyColumn(walls, status, 0, gridRows, WallBit, refusedBits, true);
-    CopyColumn(walls, status, gridRows, lastRow + 1, WallBit, refusedBits, false);
+    CopyColumn(walls, status, 0, gridRows, WallBit, RefusedBit, true);
+    CopyColumn(walls, status, gridRows, lastRow + 1, WallBit, RefusedBit, false);
+  }
+}
+
+void SearchCells::WriteClosed(CellMap& closedMap, std::int64_t columns, std::int64_t rows) const {
+  for (std::int64_t x = 0; x <= columns; ++x) {
+    const auto* status = reinterpret_cast<const std::uint8_t*>(status_.data() + Index(x, 0));
+    std::int64_t* closed = closedMap.Data() + CellMap::Index(x, 0);
+    for (std::int64_t y = 0; y <= rows; ++y) closed[y] = (status[y] & ClosedBit) != 0 ? 1 : 0;
   }
 }
 
