@@ -4,6 +4,7 @@
 //   QUILLFEN_ROBUST_SEED=<n>        another set of sessions (default 1)
 //   QUILLFEN_ROBUST_REPLAY=<seed>,<step>,<frames>  one session, as a failure names it, in the
 //                                   otherwise skipped RandomUserSessionReplay test
+//   QUILLFEN_ROBUST_INPUT=<hex>     a printed reproducer, played in the same test
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,7 +96,23 @@ TEST_P(RandomUserSessions, KeepEveryInvariant) {
 INSTANTIATE_TEST_SUITE_P(AtCellSizeStep, RandomUserSessions,
                          ::testing::Range<std::int64_t>(0, CellSizeSteps));
 
+std::vector<std::uint8_t> BytesOfHex(const std::string& hex) {
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
 TEST(RandomUserSessionReplay, PlaysTheSessionNamedByAFailure) {
+  if (const std::optional<std::string> input = Environment("QUILLFEN_ROBUST_INPUT")) {
+    const SessionScript session = DecodeSession(BytesOfHex(*input));
+    std::printf("%s", Describe(session.Actions).c_str());
+    const std::optional<SessionFailure> failure = RunSession(session.Actions, session.Seed);
+    EXPECT_FALSE(failure) << "frame " << failure->Frame << ": [" << failure->What.Rule << "] "
+                          << failure->What.Detail;
+    return;
+  }
   const std::optional<std::string> replay = Environment("QUILLFEN_ROBUST_REPLAY");
   if (!replay) GTEST_SKIP() << "set QUILLFEN_ROBUST_REPLAY=<seed>,<step>,<frames>";
   PlannedSession plan;
