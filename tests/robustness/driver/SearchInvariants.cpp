@@ -2,59 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
+
+#include "tests/robustness/driver/InvariantHelpers.h"
+
+// What every search must leave behind: the lists, the closed map, the counters and the path.
 
 namespace quillfen {
 namespace {
 
-// Ids and texts the program shares with the window; spelt out here so that the check does
-// not take them from the code it checks.
-constexpr int HeuristicComboId = 6;
-constexpr int FieldSizeTrackBarId = 7;
-constexpr int DirectionsComboId = 9;
-constexpr int AutopathCheckBoxId = 12;
-constexpr int ShowValuesCheckBoxId = 13;
-constexpr int ShowGridCheckBoxId = 14;
-constexpr int ShowLinesCheckBoxId = 15;
-constexpr std::string_view ValidPathStatus = "               Valid path!";
-constexpr std::string_view NoPathStatus = "         NO PATH FOUND!";
-
-// Start and target are only ever placed inside the grid of some cell size, so they stay one
-// column and one row inside the maps, where the search's neighbour reads around them fit.
-constexpr std::int64_t LastEndColumn = MapColumns - 2;
-constexpr std::int64_t LastEndRow = MapRows - 2;
-
-std::string Cell(std::int64_t x, std::int64_t y) {
-  std::string text = "(";
-  text += std::to_string(x);
-  text += ", ";
-  text += std::to_string(y);
-  text += ')';
-  return text;
-}
-
-std::optional<Violation> Broken(std::string rule, std::string detail) {
-  return Violation{std::move(rule), std::move(detail)};
-}
-
-std::size_t CellIndex(std::int64_t x, std::int64_t y) {
-  return CellMap::Index(x, y);
-}
+using namespace invariants;
 
 bool InGrid(const SearchCall& call, std::int64_t x, std::int64_t y) {
   return x >= 0 && x < call.Columns && y >= 0 && y < call.Rows;
-}
-
-bool EndInRange(std::int64_t x, std::int64_t y) {
-  return x >= 0 && x <= LastEndColumn && y >= 0 && y <= LastEndRow;
-}
-
-std::int64_t TickedFlag(const Toolkit& controls, int id) {
-  return controls.GetControlState(id) == 1 ? 1 : 0;
-}
-
-void Mix(std::uint64_t& hash, std::uint64_t value) {
-  hash = (hash ^ value) * 0x100000001B3ull;
 }
 
 }  // namespace
@@ -303,103 +262,6 @@ std::optional<Violation> InvariantChecker::CheckSearch(const World& world,
   lastFingerprint_ = Fingerprint(world);
   lastNodeCount_ = world.State.NodeCount;
   lastPathLength_ = world.State.PathLength;
-  return broken;
-}
-
-std::optional<Violation> InvariantChecker::CheckControls(const World& world,
-                                                         const FrameInput& input) const {
-  const AppState& state = world.State;
-  const Toolkit& controls = input.Controls;
-  const bool mirrored =
-      state.HeuristicMode == controls.GetControlState(HeuristicComboId) &&
-      state.DirectionMode == controls.GetControlState(DirectionsComboId) &&
-      state.FieldSizeStep == controls.GetControlState(FieldSizeTrackBarId) &&
-      state.Autopath == TickedFlag(controls, AutopathCheckBoxId) &&
-      state.ShowValues == TickedFlag(controls, ShowValuesCheckBoxId) &&
-      state.ShowGrid == TickedFlag(controls, ShowGridCheckBoxId) &&
-      state.ShowLines == TickedFlag(controls, ShowLinesCheckBoxId);
-  if (!mirrored) return Broken("controls", "the state does not mirror the controls");
-  if (state.FieldSize != (state.FieldSizeStep + 1) * 4 ||
-      state.Columns != state.ScreenWidth / state.FieldSize ||
-      state.Rows != state.ScreenHeight / state.FieldSize || state.ScreenWidth != 824 ||
-      state.ScreenHeight != 768) {
-    return Broken("grid", "cell size " + std::to_string(state.FieldSize) + " at track-bar step " +
-                              std::to_string(state.FieldSizeStep) + " gives " +
-                              std::to_string(state.Columns) + " x " + std::to_string(state.Rows));
-  }
-  if (input.FieldSizeText != std::to_string(state.FieldSize)) {
-    return Broken("controls", "the cell size field shows \"" + std::string(input.FieldSizeText) +
-                                  "\" at cell size " + std::to_string(state.FieldSize));
-  }
-  return std::nullopt;
-}
-
-std::optional<Violation> InvariantChecker::CheckFlagsAndCells(const World& world,
-                                                              const FrameInput& input) const {
-  const AppState& state = world.State;
-  if (state.RedrawPending != 0 || state.CursorBoxEnabled != 1 || state.Tool < 0 ||
-      state.Tool > 4 || (state.PathFound != 0 && state.PathFound != 1)) {
-    return Broken("flags", "RedrawPending " + std::to_string(state.RedrawPending) +
-                               ", CursorBoxEnabled " + std::to_string(state.CursorBoxEnabled) +
-                               ", Tool " + std::to_string(state.Tool) + ", PathFound " +
-                               std::to_string(state.PathFound) + " after a frame");
-  }
-  if (!EndInRange(state.StartX, state.StartY) || !EndInRange(state.TargetX, state.TargetY)) {
-    return Broken("map-range", "start " + Cell(state.StartX, state.StartY) + " or target " +
-                                   Cell(state.TargetX, state.TargetY) + " lies off the maps");
-  }
-  const bool outside = input.PointerX == -1 || input.PointerY == -1;
-  const std::int64_t cellX = outside ? -1 : input.PointerX / state.FieldSize;
-  const std::int64_t cellY = outside ? -1 : input.PointerY / state.FieldSize;
-  if (state.PointerCellX != cellX || state.PointerCellY != cellY) {
-    return Broken("pointer-cell", "pointer " + Cell(input.PointerX, input.PointerY) +
-                                      " gives cell " + Cell(state.PointerCellX, state.PointerCellY));
-  }
-  return std::nullopt;
-}
-
-// Between searches nothing may touch what the last search left, and the status field and the
-// modes must describe that search.
-std::optional<Violation> InvariantChecker::CheckSinceLastSearch(const World& world,
-                                                                const FrameInput& input) const {
-  const AppState& state = world.State;
-  if (!lastSearch_) {
-    if (!world.OpenList.Empty() || !world.ClosedList.Empty() || !world.PathList.Empty() ||
-        state.PathFound != 0 || state.NodeCount != 0 || state.PathLength != 0) {
-      return Broken("no-search", "lists or results changed while no search was seen");
-    }
-    if (!input.StatusText.empty()) {
-      return Broken("status", "the status field shows \"" + std::string(input.StatusText) +
-                                  "\" before any search");
-    }
-    return std::nullopt;
-  }
-  const SearchCall& call = *lastSearch_;
-  if (Fingerprint(world) != lastFingerprint_ || state.NodeCount != lastNodeCount_ ||
-      state.PathLength != lastPathLength_) {
-    return Broken("lists-changed", "the lists or counters changed since the last search");
-  }
-  if (state.PathFound != call.Result) {
-    return Broken("path-found", "PathFound " + std::to_string(state.PathFound) +
-                                    " after a search that returned " +
-                                    std::to_string(call.Result));
-  }
-  if (state.DirectionMode != call.DirectionMode || state.HeuristicMode != call.HeuristicMode) {
-    return Broken("stale-search", "the last search ran with other modes than those chosen");
-  }
-  const std::string_view wanted = state.PathFound != 0 ? ValidPathStatus : NoPathStatus;
-  if (input.StatusText != wanted) {
-    return Broken("status", "the status field shows \"" + std::string(input.StatusText) +
-                                "\" with PathFound " + std::to_string(state.PathFound));
-  }
-  return CheckClosedMap(world, call);
-}
-
-std::optional<Violation> InvariantChecker::CheckFrame(const World& world,
-                                                      const FrameInput& input) {
-  std::optional<Violation> broken = CheckControls(world, input);
-  if (!broken) broken = CheckFlagsAndCells(world, input);
-  if (!broken) broken = CheckSinceLastSearch(world, input);
   return broken;
 }
 
