@@ -27,8 +27,31 @@ std::string ReadRepeat(std::string_view value, SolveOptions& options) {
   return {};
 }
 
+std::string ReadPngPath(std::string_view value, SolveOptions& options) {
+  if (value.empty()) return "--png needs a file name";
+  options.pngPath = std::string(value);
+  return {};
+}
+
+std::string SetShowGrid(std::string_view, SolveOptions& options) {
+  options.showGrid = true;
+  return {};
+}
+
+std::string SetShowLines(std::string_view, SolveOptions& options) {
+  options.showLines = true;
+  return {};
+}
+
+std::string SetShowValues(std::string_view, SolveOptions& options) {
+  options.showValues = true;
+  return {};
+}
+
 constexpr std::array Options = {
-    OptionSpec{"--repeat", "K", &ReadRepeat},
+    OptionSpec{"--repeat", "K", &ReadRepeat},   OptionSpec{"--png", "FILE", &ReadPngPath},
+    OptionSpec{"--grid", "", &SetShowGrid},     OptionSpec{"--lines", "", &SetShowLines},
+    OptionSpec{"--values", "", &SetShowValues},
 };
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -64,6 +87,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (parsed.error.empty() && !haveMap) parsed.error = "no map file given";
+  const SolveOptions& options = parsed.options;
+  if (parsed.error.empty() && options.pngPath.empty() &&
+      (options.showGrid || options.showLines || options.showValues)) {
+    parsed.error = "--grid, --lines and --values need --png FILE";
+  }
   return parsed;
 }
 

@@ -10,6 +10,10 @@ namespace quillfen {
 struct SolveOptions {
   std::string mapPath;
   std::int64_t repeat = 1;  // searches run in the process; the outcome is printed once
+  std::string pngPath;      // where to draw the scene of the search; empty for no picture
+  bool showGrid = false;    // the scene's options, as the panel's check boxes set them
+  bool showLines = false;
+  bool showValues = false;
 };
 
 struct ParsedOptions {

@@ -24,6 +24,21 @@ TEST(SolveOptions, ReadsTheMapAndTheRepeatCountInAnyOrder) {
   }
 }
 
+TEST(SolveOptions, ReadsThePictureAndItsSceneOptions) {
+  const ParsedOptions none = ParseOptions({"a.map", "--png", "a.png"});
+  EXPECT_EQ(none.error, "");
+  EXPECT_EQ(none.options.pngPath, "a.png");
+  EXPECT_FALSE(none.options.showGrid || none.options.showLines || none.options.showValues);
+
+  const ParsedOptions all =
+      ParseOptions({"--values", "a.map", "--grid", "--png", "b.png", "--lines"});
+  EXPECT_EQ(all.error, "");
+  EXPECT_EQ(all.options.pngPath, "b.png");
+  EXPECT_TRUE(all.options.showGrid);
+  EXPECT_TRUE(all.options.showLines);
+  EXPECT_TRUE(all.options.showValues);
+}
+
 struct BadLine {
   std::vector<std::string> arguments;
   std::string complaint;
@@ -33,7 +48,11 @@ TEST(SolveOptions, RefusesBadCommandLines) {
   for (const BadLine& line : {
            BadLine{{}, "no map file"},
            BadLine{{"a.map", "b.map"}, "only one map file"},
-           BadLine{{"a.map", "--png"}, "unknown option '--png'"},
+           BadLine{{"a.map", "--picture"}, "unknown option '--picture'"},
+           BadLine{{"a.map", "--png"}, "--png needs a value FILE"},
+           BadLine{{"a.map", "--png", ""}, "--png needs a file name"},
+           BadLine{{"a.map", "--grid"}, "need --png FILE"},
+           BadLine{{"a.map", "--values", "--lines"}, "need --png FILE"},
            BadLine{{"a.map", "--repeat"}, "--repeat needs a value"},
            BadLine{{"a.map", "--repeat", "0"}, "positive number, not '0'"},
            BadLine{{"a.map", "--repeat", "-4"}, "positive number, not '-4'"},

@@ -1,5 +1,7 @@
 #include "solver/Solve.h"
 
+#include "core/World.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -17,10 +19,11 @@ struct Outcome {
   std::string err;
 };
 
-Outcome Solve(const std::vector<std::string>& arguments) {
+Outcome Solve(const std::vector<std::string>& arguments,
+             const ScenePictureWriter& writePicture = {}) {
   std::ostringstream out;
   std::ostringstream err;
-  Outcome outcome{RunSolve(arguments, out, err), {}, err.str()};
+  Outcome outcome{RunSolve(arguments, out, err, writePicture), {}, err.str()};
   std::istringstream text(out.str());
   for (std::string line; std::getline(text, line);) outcome.lines.push_back(line);
   return outcome;
@@ -85,6 +88,61 @@ TEST(Solve, BadInputGivesOneLineAndStatusTwo) {
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
   }
   EXPECT_EQ(Solve({missing}).err, missing + ": cannot read the file\n");
+}
+
+// What the picture writer saw of the world when the solver asked for the picture.
+struct PictureRequest {
+  int calls = 0;
+  std::string path;
+  std::int64_t showGrid = -1, showLines = -1, showValues = -1, nodeCount = -1;
+};
+
+ScenePictureWriter Recording(PictureRequest& request, bool succeed) {
+  return [&request, succeed](World& world, const std::string& path, std::string& error) {
+    ++request.calls;
+    request.path = path;
+    request.showGrid = world.State.ShowGrid;
+    request.showLines = world.State.ShowLines;
+    request.showValues = world.State.ShowValues;
+    request.nodeCount = world.State.NodeCount;
+    if (!succeed) error = "cannot write PNG file " + path + ": denied";
+    return succeed;
+  };
+}
+
+TEST(Solve, DrawsThePictureOfTheSearchWithTheChosenOptions) {
+  const std::string map = Examples + "/default.map";
+  PictureRequest plain;
+  EXPECT_EQ(Solve({map, "--png", "a.png"}, Recording(plain, true)).status, SolveSucceeded);
+  EXPECT_EQ(plain.calls, 1);
+  EXPECT_EQ(plain.path, "a.png");
+  EXPECT_EQ(plain.nodeCount, 68);  // drawn after the search
+  EXPECT_EQ(plain.showGrid + plain.showLines + plain.showValues, 0);
+
+  PictureRequest options;
+  const Outcome outcome =
+      Solve({map, "--png", "b.png", "--grid", "--values"}, Recording(options, true));
+  EXPECT_EQ(outcome.lines.front(), "result 1");
+  EXPECT_EQ(options.showGrid, 1);
+  EXPECT_EQ(options.showLines, 0);
+  EXPECT_EQ(options.showValues, 1);
+
+  PictureRequest unasked;
+  Solve({map}, Recording(unasked, true));
+  EXPECT_EQ(unasked.calls, 0);
+}
+
+TEST(Solve, UnwritablePictureGivesOneLineAndStatusTwo) {
+  PictureRequest request;
+  const Outcome failed =
+      Solve({Examples + "/default.map", "--png", "/no/such/dir/a.png"}, Recording(request, false));
+  EXPECT_EQ(failed.status, SolveBadInput);
+  EXPECT_TRUE(failed.lines.empty());
+  EXPECT_EQ(failed.err, "quillfen-solve: cannot write PNG file /no/such/dir/a.png: denied\n");
+
+  const Outcome noWriter = Solve({Examples + "/default.map", "--png", "a.png"});
+  EXPECT_EQ(noWriter.status, SolveBadInput);
+  EXPECT_EQ(noWriter.err, "quillfen-solve: this build cannot draw pictures (--png)\n");
 }
 
 }  // namespace
