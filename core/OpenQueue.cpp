@@ -5,7 +5,7 @@ namespace quillfen {
 OpenQueue::OpenQueue(std::size_t entries, std::size_t values)
     : buckets_(std::make_unique_for_overwrite<Bucket[]>(values)),
       filled_((values + 63) / 64, 0),
-      next_(entries, None) {}
+      next_(entries, 0) {}
 
 OpenQueue::Run::~Run() {
   // Only the marks of this run can be left; the buckets need nothing.

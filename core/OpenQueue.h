@@ -10,8 +10,8 @@
 namespace quillfen {
 
 // The open entries of a search in the order in which it takes them: lowest F first, and
-// among equal F the one pushed first. Entries are numbered by their push within a run
-// (0, 1, 2, ...), and the search numbers its open records the same way.
+// among equal F the one pushed first. The search pushes its open records by their insertion
+// number (0, 1, 2, ... within a run), and gets those numbers back.
 //
 // One first-in-first-out bucket per F value keeps the push order within a value; a bit per
 // value marks the buckets that hold entries, so the lowest one is found 64 values at a time.
@@ -25,7 +25,6 @@ class OpenQueue {
     std::uint32_t first;  // valid while the bucket's bit is set
     std::uint32_t last;
   };
-  static constexpr std::uint32_t None = UINT32_MAX;
 
  public:
   // Room for `entries` pushes per run and F values below `values`; the caller keeps to both.
@@ -42,10 +41,9 @@ class OpenQueue {
 
     bool Empty() const { return pending_ == 0; }
 
-    [[gnu::always_inline]] void Push(std::int32_t f) {
+    // `entry` is one more than the entry pushed before it in this run, 0 for the first.
+    [[gnu::always_inline]] void Push(std::int32_t f, std::uint32_t entry) {
       const auto value = static_cast<std::size_t>(f);
-      const std::uint32_t entry = pushed_++;
-      next_[entry] = None;
       std::uint64_t& word = filled_[value / 64];
       const std::uint64_t bit = std::uint64_t{1} << (value % 64);
       Bucket& bucket = buckets_[value];
@@ -70,8 +68,11 @@ class OpenQueue {
       lowest_ = value;
       Bucket& bucket = buckets_[value];
       const std::uint32_t entry = bucket.first;
-      bucket.first = next_[entry];
-      if (bucket.first == None) filled_[word] &= ~(std::uint64_t{1} << (value % 64));
+      if (entry == bucket.last) {
+        filled_[word] &= ~(std::uint64_t{1} << (value % 64));
+      } else {
+        bucket.first = next_[entry];
+      }
       --pending_;
       return entry;
     }
@@ -80,7 +81,6 @@ class OpenQueue {
     Bucket* buckets_;
     std::uint64_t* filled_;
     std::uint32_t* next_;
-    std::uint32_t pushed_ = 0;
     std::size_t pending_ = 0;
     std::size_t lowest_ = SIZE_MAX;  // no filled bucket lies below it
     std::size_t highest_ = 0;        // no filled bucket lies above it

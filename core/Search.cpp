@@ -178,7 +178,7 @@ class IndexedSearch {
     open_[entry] = PathNode{parent, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
                             newG + h, newG, h};
     cells_.MarkOpen(cell, entry, newG);
-    order_.Push(newG + h);
+    order_.Push(newG + h, entry);
     ++stillOpen_;
   }
 
