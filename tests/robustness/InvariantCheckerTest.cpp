@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -86,6 +87,10 @@ struct Damage {
   std::function<void(World&, SearchCall&)> Apply;
   const char* Rule;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.What;
+}
 
 class DamagedSearch : public CheckedWorld, public ::testing::WithParamInterface<Damage> {};
 
@@ -180,6 +185,10 @@ struct FrameDamage {
   std::function<void(World&, HeadlessToolkit&)> Apply;
   const char* Rule;
 };
+
+void PrintTo(const FrameDamage& damage, std::ostream* out) {
+  *out << damage.What;
+}
 
 class DamagedFrame : public CheckedWorld, public ::testing::WithParamInterface<FrameDamage> {
  protected:
