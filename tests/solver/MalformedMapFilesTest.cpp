@@ -1,6 +1,7 @@
 // Malformed map files through the whole solver, as files on disk: each ends the run with exit
 // status 2, nothing on standard output and exactly one line on standard error, the one given.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,9 +38,12 @@ void PrintTo(const MalformedMap& map, std::ostream* out) {
 class MalformedMapFiles : public ::testing::TestWithParam<MalformedMap> {
  protected:
   void SetUp() override {
+    // ctest runs each case in a process of its own, side by side, so the name must differ
+    // between processes as well as between cases.
+    const std::string caseName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     path = std::filesystem::path(::testing::TempDir()) /
-           (std::string("malformed-") + std::to_string(reinterpret_cast<std::uintptr_t>(this)) +
-            ".map");
+           ("malformed-" + std::to_string(::getpid()) + "-" +
+            caseName.substr(caseName.rfind('/') + 1) + ".map");
     std::ofstream(path, std::ios::binary) << GetParam().Text;
   }
   void TearDown() override { std::filesystem::remove(path); }
@@ -57,8 +61,9 @@ TEST_P(MalformedMapFiles, EndWithOneLineAndStatusTwo) {
 }
 
 const std::string Header = "fieldsize 64 heuristic 1 directions 1 start 2 6 target 9 6";
-const std::string HeaderForm = "expected 'fieldsize FS heuristic H directions D start SX SY "
-                               "target TX TY'";
+const std::string HeaderForm =
+    "expected 'fieldsize FS heuristic H directions D start SX SY "
+    "target TX TY'";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MalformedMapFiles,
@@ -66,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedMap{"EmptyFile", "", "1: missing header: " + HeaderForm},
         MalformedMap{"OnlyComments", "% nothing here\n% still nothing\n",
                      "1: missing header: " + HeaderForm},
-        MalformedMap{"ByteOrderMark", "\xEF\xBB\xBF" + GoodMap(), "1: malformed header: " + HeaderForm},
+        MalformedMap{"ByteOrderMark", "\xEF\xBB\xBF" + GoodMap(),
+                     "1: malformed header: " + HeaderForm},
         MalformedMap{"PlusSign", Replaced(GoodMap(), "heuristic 1", "heuristic +1"),
                      "1: malformed header: the heuristic is not a number"},
         MalformedMap{"NumberTooLong", Replaced(GoodMap(), "start 2", "start 99999999999999999999"),
@@ -79,10 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "1: the target column -1 is not within 0 to 205"},
         MalformedMap{"HeaderCutShort", Replaced(GoodMap(), " target 9 6", ""),
                      "1: malformed header: " + HeaderForm},
-        MalformedMap{"CommentBeforeABadHeader", "% a note\n" + Replaced(GoodMap(), "directions", "direction"),
+        MalformedMap{"CommentBeforeABadHeader",
+                     "% a note\n" + Replaced(GoodMap(), "directions", "direction"),
                      "2: malformed header: " + HeaderForm},
-        MalformedMap{"NulInARow", Replaced(GoodMap(), "\n.............\n", std::string("\n......\0......\n", 15)),
-                     "2: character '" + std::string(1, '\0') + "' in column 6 is neither '.' nor '#'"},
+        MalformedMap{
+            "NulInARow",
+            Replaced(GoodMap(), "\n.............\n", std::string("\n......\0......\n", 15)),
+            "2: character '" + std::string(1, '\0') + "' in column 6 is neither '.' nor '#'"},
         MalformedMap{"TabInARow", Replaced(GoodMap(), "\n.............\n", "\n.....\t.......\n"),
                      "2: character '\t' in column 5 is neither '.' nor '#'"},
         MalformedMap{"RowsOfAnotherCellSize", Replaced(GoodMap(), "fieldsize 64", "fieldsize 60"),
@@ -93,8 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "14: expected 13 rows of the map, found 12"},
         MalformedMap{"RowAfterTheLast", GoodMap() + ".............\n",
                      "15: more than the 13 rows of the map"},
-        MalformedMap{"BlankLineAtTheEnd", GoodMap() + "\n", "15: more than the 13 rows of the map"}),
-    [](const ::testing::TestParamInfo<MalformedMap>& info) { return std::string(info.param.What); });
+        MalformedMap{"BlankLineAtTheEnd", GoodMap() + "\n",
+                     "15: more than the 13 rows of the map"}),
+    [](const ::testing::TestParamInfo<MalformedMap>& info) {
+      return std::string(info.param.What);
+    });
 
 TEST(MalformedMapFiles, TheGoodMapOfTheTableIsGood) {
   const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "good-64.map";
