@@ -33,7 +33,8 @@ class OpenQueue {
   class Run {
    public:
     explicit Run(OpenQueue& queue)
-        : buckets_(queue.buckets_.get()), filled_(queue.filled_.data()),
+        : buckets_(queue.buckets_.get()),
+          filled_(queue.filled_.data()),
           next_(queue.next_.data()) {}
     ~Run();
     Run(const Run&) = delete;

@@ -5,11 +5,12 @@ namespace quillfen {
 namespace {
 
 // Plain bytes rather than statuses, so that the compiler may turn the loops into vector code.
-void CopyColumn(const std::int64_t* walls, std::uint8_t* status, std::int64_t from,
-                std::int64_t to, std::uint8_t wallBit, std::uint8_t refusedBit, bool inGrid) {
+void CopyColumn(const std::int64_t* walls, std::uint8_t* status, std::int64_t from, std::int64_t to,
+                std::uint8_t wallBit, std::uint8_t refusedBit, bool inGrid) {
   for (std::int64_t y = from; y < to; ++y) {
     const bool refused = walls[y] == 1 || !inGrid;
-    status[y] = static_cast<std::uint8_t>((walls[y] != 0 ? wallBit : 0) | (refused ? refusedBit : 0));
+    status[y] =
+        static_cast<std::uint8_t>((walls[y] != 0 ? wallBit : 0) | (refused ? refusedBit : 0));
   }
 }
 

@@ -20,7 +20,7 @@ struct SearchScratch {
   // 14 a step at most, and no heuristic exceeds 14 per row and 10 per column of distance.
   static constexpr std::size_t FBound = 14 * MostInsertions + 14 * MapRows + 10 * MapColumns;
 
-  SearchCells Cells;  // refused, unseen or open, per cell
+  SearchCells Cells;                            // refused, unseen or open, per cell
   OpenQueue OpenOrder{MostInsertions, FBound};  // which open record is taken next
   // The open records of the running search by insertion number.
   std::vector<PathNode> OpenRecords = std::vector<PathNode>(MostInsertions);

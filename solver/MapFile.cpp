@@ -144,8 +144,9 @@ ParsedMap ParseMap(std::string_view text, const std::string& fileName) {
     parsed.map.rows.emplace_back(lines[i].text);
   }
   if (static_cast<std::int64_t>(parsed.map.rows.size()) < height) {
-    const std::size_t afterLast = (text.ends_with('\n') ? 0 : 1) +
-                                  static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const std::size_t afterLast =
+        (text.ends_with('\n') ? 0 : 1) +
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     parsed.error = At(fileName, afterLast + 1,
                       "expected " + std::to_string(height) + " rows of the map, found " +
                           std::to_string(parsed.map.rows.size()));
@@ -180,7 +181,8 @@ void ApplyMap(const MapFile& map, World& world) {
   state.TargetY = map.targetY;
   for (std::int64_t y = 0; y <= state.Rows; ++y) {
     for (std::int64_t x = 0; x <= state.Columns; ++x) {
-      world.WallMap(x, y) = map.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#';
+      world.WallMap(x, y) =
+          map.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#';
     }
   }
 }

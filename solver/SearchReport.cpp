@@ -3,7 +3,9 @@
 namespace quillfen {
 namespace {
 
-void WriteCell(const PathNode& node, std::ostream& out) { out << node.X << ',' << node.Y; }
+void WriteCell(const PathNode& node, std::ostream& out) {
+  out << node.X << ',' << node.Y;
+}
 
 void WritePath(const NodeList& list, std::ostream& out) {
   out << "path";

@@ -63,7 +63,9 @@ void Maze(World& world) {
   FreeStartAndTarget(world);
 }
 
-void DefaultState(World& world) { InitialiseDefaultState(world); }
+void DefaultState(World& world) {
+  InitialiseDefaultState(world);
+}
 
 using Layout = void (*)(World&);
 
@@ -81,10 +83,10 @@ void Search(benchmark::State& bench, Layout layout, SearchFunction search) {
   bench.counters["closed"] = static_cast<double>(world->ClosedList.Count());
 }
 
-#define SEARCH_BENCHMARKS(Name, LayoutFunction)                                           \
-  BENCHMARK_CAPTURE(Search, Name##_Indexed, LayoutFunction, &FindPath)                    \
-      ->Unit(benchmark::kMicrosecond);                                                     \
-  BENCHMARK_CAPTURE(Search, Name##_Literal, LayoutFunction, &FindPathLiteral)             \
+#define SEARCH_BENCHMARKS(Name, LayoutFunction)                               \
+  BENCHMARK_CAPTURE(Search, Name##_Indexed, LayoutFunction, &FindPath)        \
+      ->Unit(benchmark::kMicrosecond);                                        \
+  BENCHMARK_CAPTURE(Search, Name##_Literal, LayoutFunction, &FindPathLiteral) \
       ->Unit(benchmark::kMicrosecond)
 
 SEARCH_BENCHMARKS(Size4_EmptyStartIsTarget, EmptyStartIsTarget);

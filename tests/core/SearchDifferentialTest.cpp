@@ -119,7 +119,8 @@ void ExpectSameOutcome(const World& indexed, const World& literal, std::int64_t 
   EXPECT_EQ(Records(indexed.OpenList), Records(literal.OpenList)) << "open list";
   EXPECT_EQ(Records(indexed.ClosedList), Records(literal.ClosedList)) << "closed list";
   EXPECT_EQ(Records(indexed.PathList), Records(literal.PathList)) << "path list";
-  EXPECT_TRUE(std::equal(indexed.ClosedMap.Data(), indexed.ClosedMap.Data() + indexed.ClosedMap.Size(),
+  EXPECT_TRUE(std::equal(indexed.ClosedMap.Data(),
+                         indexed.ClosedMap.Data() + indexed.ClosedMap.Size(),
                          literal.ClosedMap.Data()))
       << "closed map";
 }
@@ -139,8 +140,8 @@ TEST_P(SearchDifferential, IndexedSearchMatchesListWalks) {
   for (int round = 0; round < rounds; ++round) {
     for (std::int64_t heuristic = 0; heuristic < 4; ++heuristic) {
       for (std::int64_t direction = 0; direction < 4; ++direction) {
-        const std::uint64_t seed =
-            static_cast<std::uint64_t>(((round * 16 + fieldSizeStep) * 4 + heuristic) * 4 + direction);
+        const std::uint64_t seed = static_cast<std::uint64_t>(
+            ((round * 16 + fieldSizeStep) * 4 + heuristic) * 4 + direction);
         const Scenario scenario = MakeScenario(*indexed, fieldSizeStep, heuristic, direction, seed);
         MakeScenario(*literal, fieldSizeStep, heuristic, direction, seed);
         SCOPED_TRACE(scenario.Describe());

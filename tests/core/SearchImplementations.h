@@ -17,7 +17,7 @@ struct Implementation {
 // Every search of the program, so that each documented outcome is checked on each.
 inline const std::vector<Implementation>& Implementations() {
   static const std::vector<Implementation> all = {{"Indexed", &FindPath},
-                                                     {"Literal", &FindPathLiteral}};
+                                                  {"Literal", &FindPathLiteral}};
   return all;
 }
 

@@ -84,27 +84,53 @@ struct BadMap {
   std::string complaint;
 };
 
-void SetHeader(std::vector<std::string>& lines, const std::string& header) { lines[1] = header; }
+void SetHeader(std::vector<std::string>& lines, const std::string& header) {
+  lines[1] = header;
+}
 
 TEST(MapFile, NamesFileAndLineOfEachFault) {
   const std::vector<BadMap> cases = {
       {"only comments", [](auto& l) { l.resize(1); }, 1, "missing header"},
-      {"wrong keyword", [](auto& l) { SetHeader(l, "fieldsize 64 heuristics 2 directions 3 start 1 2 target 9 6"); }, 2, "malformed header"},
-      {"missing number", [](auto& l) { SetHeader(l, "fieldsize 64 heuristic 2 directions 3 start 1 2 target 9"); }, 2, "target row is not a number"},
+      {"wrong keyword",
+       [](auto& l) { SetHeader(l, "fieldsize 64 heuristics 2 directions 3 start 1 2 target 9 6"); },
+       2, "malformed header"},
+      {"missing number",
+       [](auto& l) { SetHeader(l, "fieldsize 64 heuristic 2 directions 3 start 1 2 target 9"); }, 2,
+       "target row is not a number"},
       {"extra word", [](auto& l) { SetHeader(l, l[1] + " 7"); }, 2, "malformed header"},
-      {"not a number", [](auto& l) { SetHeader(l, "fieldsize big heuristic 2 directions 3 start 1 2 target 9 6"); }, 2, "cell size is not a number"},
-      {"cell size not a step", [](auto& l) { SetHeader(l, "fieldsize 30 heuristic 2 directions 3 start 1 2 target 9 6"); }, 2, "not one of 4, 8, ..., 64"},
-      {"cell size too large", [](auto& l) { SetHeader(l, "fieldsize 68 heuristic 2 directions 3 start 1 2 target 9 6"); }, 2, "cell size 68 is not within 4 to 64"},
-      {"heuristic out of range", [](auto& l) { SetHeader(l, "fieldsize 64 heuristic 4 directions 3 start 1 2 target 9 6"); }, 2, "heuristic 4"},
-      {"directions negative", [](auto& l) { SetHeader(l, "fieldsize 64 heuristic 2 directions -1 start 1 2 target 9 6"); }, 2, "neighbour pattern -1"},
-      {"start column beyond", [](auto& l) { SetHeader(l, "fieldsize 64 heuristic 2 directions 3 start 206 2 target 9 6"); }, 2, "start column 206 is not within 0 to 205"},
-      {"target row beyond", [](auto& l) { SetHeader(l, "fieldsize 64 heuristic 2 directions 3 start 1 2 target 9 192"); }, 2, "target row 192 is not within 0 to 191"},
+      {"not a number",
+       [](auto& l) { SetHeader(l, "fieldsize big heuristic 2 directions 3 start 1 2 target 9 6"); },
+       2, "cell size is not a number"},
+      {"cell size not a step",
+       [](auto& l) { SetHeader(l, "fieldsize 30 heuristic 2 directions 3 start 1 2 target 9 6"); },
+       2, "not one of 4, 8, ..., 64"},
+      {"cell size too large",
+       [](auto& l) { SetHeader(l, "fieldsize 68 heuristic 2 directions 3 start 1 2 target 9 6"); },
+       2, "cell size 68 is not within 4 to 64"},
+      {"heuristic out of range",
+       [](auto& l) { SetHeader(l, "fieldsize 64 heuristic 4 directions 3 start 1 2 target 9 6"); },
+       2, "heuristic 4"},
+      {"directions negative",
+       [](auto& l) { SetHeader(l, "fieldsize 64 heuristic 2 directions -1 start 1 2 target 9 6"); },
+       2, "neighbour pattern -1"},
+      {"start column beyond",
+       [](auto& l) {
+         SetHeader(l, "fieldsize 64 heuristic 2 directions 3 start 206 2 target 9 6");
+       },
+       2, "start column 206 is not within 0 to 205"},
+      {"target row beyond",
+       [](auto& l) {
+         SetHeader(l, "fieldsize 64 heuristic 2 directions 3 start 1 2 target 9 192");
+       },
+       2, "target row 192 is not within 0 to 191"},
       {"short row", [](auto& l) { l[4].pop_back(); }, 5, "expected 13 characters, found 12"},
-      {"long row after a comment", [](auto& l) { l[9] += "."; }, 10, "expected 13 characters, found 14"},
+      {"long row after a comment", [](auto& l) { l[9] += "."; }, 10,
+       "expected 13 characters, found 14"},
       {"blank row", [](auto& l) { l[6].clear(); }, 7, "expected 13 characters, found 0"},
       {"bad character", [](auto& l) { l[3][7] = 'x'; }, 4, "character 'x' in column 7"},
       {"too few rows", [](auto& l) { l.pop_back(); }, 16, "expected 13 rows of the map, found 12"},
-      {"too many rows", [](auto& l) { l.push_back(std::string(13, '.')); }, 17, "more than the 13 rows"},
+      {"too many rows", [](auto& l) { l.push_back(std::string(13, '.')); }, 17,
+       "more than the 13 rows"},
   };
   for (const BadMap& c : cases) {
     std::vector<std::string> lines = SmallMapLines();
@@ -117,7 +143,8 @@ TEST(MapFile, NamesFileAndLineOfEachFault) {
 }
 
 TEST(MapFile, UnreadableFileIsNamed) {
-  for (const std::string& path : {std::string("no/such/file.map"), std::string(QUILLFEN_EXAMPLES_DIR)}) {
+  for (const std::string& path :
+       {std::string("no/such/file.map"), std::string(QUILLFEN_EXAMPLES_DIR)}) {
     const ParsedMap parsed = LoadMap(path);
     EXPECT_EQ(parsed.error, path + ": cannot read the file");
   }

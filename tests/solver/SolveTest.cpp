@@ -20,7 +20,7 @@ struct Outcome {
 };
 
 Outcome Solve(const std::vector<std::string>& arguments,
-             const ScenePictureWriter& writePicture = {}) {
+              const ScenePictureWriter& writePicture = {}) {
   std::ostringstream out;
   std::ostringstream err;
   Outcome outcome{RunSolve(arguments, out, err, writePicture), {}, err.str()};
