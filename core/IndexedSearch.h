@@ -36,6 +36,9 @@ constexpr std::int32_t HeuristicValue(std::int64_t mode, std::int64_t dx, std::i
 // would choose (lowest F, earliest inserted among equals). Only what is still open at the
 // end is appended to `OpenList`, in insertion order, which is the list the walks leave.
 // Closed records go into `ClosedList` as they close, because parent links point at them.
+//
+// The start and the state's target lie within columns 0 to 205 and rows 0 to 191, as every
+// caller keeps them: the cells' border and the queue's room for F values are sized for that.
 template <std::int64_t HeuristicMode, std::int64_t DirectionMode>
 class IndexedSearch {
  public:
