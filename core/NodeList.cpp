@@ -21,25 +21,6 @@ PathNode* NodeList::Advance() {
   return cursor_;
 }
 
-PathNode* NodeList::InsertAfterCursor() {
-  Link* link = Allocate();
-  link->Prev = cursor_;
-  link->Next = cursor_ != nullptr ? cursor_->Next : first_;
-  if (link->Prev != nullptr) {
-    link->Prev->Next = link;
-  } else {
-    first_ = link;
-  }
-  if (link->Next != nullptr) {
-    link->Next->Prev = link;
-  } else {
-    last_ = link;
-  }
-  cursor_ = link;
-  ++count_;
-  return link;
-}
-
 void NodeList::SelectRecord(PathNode* record) { cursor_ = AsLink(record); }
 
 void NodeList::RemoveAtCursor() {
@@ -63,23 +44,6 @@ void NodeList::RemoveAtCursor() {
 PathNode* NodeList::SelectLast() {
   cursor_ = last_;
   return cursor_;
-}
-
-NodeList::Link* NodeList::Allocate() {
-  Link* link;
-  if (free_ != nullptr) {
-    link = free_;
-    free_ = free_->Next;
-  } else {
-    if (nextBlock_ == blocks_.size()) blocks_.push_back(std::make_unique<Link[]>(BlockSize));
-    link = &blocks_[nextBlock_][nextSlot_++];
-    if (nextSlot_ == BlockSize) {
-      ++nextBlock_;
-      nextSlot_ = 0;
-    }
-  }
-  *link = Link{};
-  return link;
 }
 
 void NodeList::Release(Link* link) {
