@@ -12,6 +12,9 @@ inline constexpr std::int64_t InitialScreenHeight = 768;
 inline constexpr std::int64_t InitialFieldSize = 32;
 inline constexpr std::int64_t SmallestFieldSize = 4;
 inline constexpr std::int64_t LargestFieldSizeStep = 15;
+// The track-bar position the cell-size watch starts from: no track bar has it, so the first
+// pass of the watch always takes the bar's position, wherever the user has already moved it.
+inline constexpr std::int64_t NoFieldSizeStepSeen = -1;
 
 // The maps are sized for the smallest cell size, one column and one row beyond the grid,
 // because the whole-map passes include column `Columns` and row `Rows`.

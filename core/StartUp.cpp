@@ -13,6 +13,7 @@ void InitialiseState(World& world, std::int64_t heuristicIndex, std::int64_t dir
   state.Autopath = 1;
   state.RedrawPending = 1;
   state.CursorBoxEnabled = 1;
+  state.FieldSizeStep = NoFieldSizeStepSeen;
   world.OpenList.Clear();
   world.ClosedList.Clear();
   world.PathList.Clear();

@@ -18,7 +18,7 @@ TEST_F(StartUp, OpensInputAndLeavesTheInitialStateWithoutSearching) {
   EXPECT_EQ(state.DirectionMode, DirectionsEightNoCutting);
   EXPECT_EQ(state.RedrawPending, 1);
   EXPECT_EQ(state.Autopath, 1);
-  EXPECT_EQ(state.FieldSizeStep, 0);
+  EXPECT_EQ(state.FieldSizeStep, -1);
   EXPECT_EQ(state.StartX, 2);
   EXPECT_EQ(state.TargetX, 22);
   EXPECT_FALSE(AnySearchRan());

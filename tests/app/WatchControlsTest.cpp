@@ -20,6 +20,17 @@ TEST_F(WatchedControls, FirstPassRewritesTheCellSizeOnceAndCopiesTheShowOptions)
   EXPECT_FALSE(AnySearchRan());
 }
 
+// The user may have dragged the bar while the window appeared; at position 0 a watch that
+// started from 0 would see no change and leave the grid at cell size 32 under a bar at 0.
+TEST_F(WatchedControls, FirstPassTakesATrackBarAlreadyMovedToZero) {
+  toolkit.MoveTrackBar(FieldSizeTrackBar, 0);
+  ASSERT_EQ(Frame(), FrameOutcome::Continue);
+  EXPECT_EQ(world.State.FieldSize, 4);
+  EXPECT_EQ(world.State.Columns, 206);
+  EXPECT_EQ(world.State.Rows, 192);
+  EXPECT_EQ(toolkit.At(FieldSizeField).Text, "4");
+}
+
 TEST_F(WatchedControls, NewHeuristicOrPatternSearchesAlsoWithAutopathOff) {
   struct Case {
     int Combo;

@@ -73,7 +73,7 @@ TEST(Grid, StartUpGivesTheInitialState) {
   EXPECT_EQ(state.DirectionMode, 1);
   EXPECT_EQ(state.PathFound, 0);
   EXPECT_EQ(state.ShowLines, 0);
-  EXPECT_EQ(state.FieldSizeStep, 0);
+  EXPECT_EQ(state.FieldSizeStep, NoFieldSizeStepSeen);
   EXPECT_EQ(state.Tool, ToolNone);
   EXPECT_TRUE(world.OpenList.Empty());
   EXPECT_TRUE(world.ClosedList.Empty());
