@@ -4,6 +4,7 @@
 
 #include "app/ControlIds.h"
 #include "core/AppState.h"
+#include "core/Grid.h"
 
 namespace quillfen {
 namespace {
@@ -15,7 +16,6 @@ constexpr std::array<std::string_view, 4> HeuristicItems = {"None", "Manhatten",
 constexpr std::array<std::string_view, 4> DirectionItems = {"Eight", "Eight (no cutting)",
                                                             "Four (h/v)", "Four (diagonal)"};
 
-constexpr int TrackBarTop = 15;
 constexpr std::int64_t TrackBarStart = 7;  // cell size 32
 constexpr std::int64_t Ticked = 1;
 
@@ -44,7 +44,8 @@ const std::array<PanelEntry, 25> Panel = {
     Combo({DirectionsCombo, ComboBox, 810, 240, 200, 20, ""}, DirectionItems,
           DirectionsEightNoCutting),
     Plain({FieldSizeLabel, TextLabel, 810, 300, 200, 15, "Fieldsize:"}),
-    Track({FieldSizeTrackBar, TrackBar, 810, 320, 150, 20, ""}, TrackBarTop, TrackBarStart),
+    Track({FieldSizeTrackBar, TrackBar, 810, 320, 150, 20, ""},
+          static_cast<int>(LargestFieldSizeStep), TrackBarStart),
     Plain({FieldSizeField, ReadOnlyField, 980, 320, 30, 20, "32"}),
     Plain({ResetMapButton, PushButton, 810, 380, 100, 40, "Reset Map"}),
     Plain({FillMapButton, PushButton, 910, 380, 100, 40, "Fill Map"}),
