@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/Search.h"
+#include "core/SearchState.h"
 #include "core/World.h"
 
 namespace quillfen {
@@ -29,7 +30,8 @@ constexpr std::int32_t HeuristicValue(std::int64_t mode, std::int64_t dx, std::i
   }
 }
 
-// One search, compiled for one heuristic and one neighbour pattern.
+// One search, compiled for one heuristic and one neighbour pattern, and with or without the
+// trace (`Traced`), so that the program's ordinary searches carry no trace code at all.
 //
 // Open records live in scratch storage, numbered by insertion, while the search runs: the
 // cell status finds a cell's record, and the queue yields the record a walk of the open list
@@ -39,11 +41,12 @@ constexpr std::int32_t HeuristicValue(std::int64_t mode, std::int64_t dx, std::i
 //
 // The start and the state's target lie within columns 0 to 205 and rows 0 to 191, as every
 // caller keeps them: the cells' border and the queue's room for F values are sized for that.
-template <std::int64_t HeuristicMode, std::int64_t DirectionMode>
+template <std::int64_t HeuristicMode, std::int64_t DirectionMode, bool Traced = false>
 class IndexedSearch {
  public:
-  IndexedSearch(World& world, std::int64_t tx, std::int64_t ty)
+  IndexedSearch(World& world, std::int64_t tx, std::int64_t ty, SearchTrace* trace = nullptr)
       : world_(world),
+        trace_(trace),
         cells_(world.Search.Cells.Access()),
         order_(world.Search.OpenOrder),
         open_(world.Search.OpenRecords.data()),
@@ -54,34 +57,48 @@ class IndexedSearch {
         heuristicX_(world.State.TargetX),
         heuristicY_(world.State.TargetY) {}
 
-  std::int64_t Run(std::int64_t sx, std::int64_t sy) {
+  // The search up to state `stopAfter`; the stop costs one comparison per chosen node.
+  SearchProgress Run(std::int64_t sx, std::int64_t sy, std::int64_t stopAfter = NoStop) {
     Reset();
     PathNode* start = world_.ClosedList.InsertAfterCursor();
     start->X = static_cast<std::int32_t>(sx);
     start->Y = static_cast<std::int32_t>(sy);
     cells_.MarkClosed(SearchCells::Index(sx, sy));
+    if constexpr (Traced) TraceClosed(0, ClosedOrigin::Start);
     ExpandNode</*Anywhere=*/true>(start);
+    SearchProgress progress;
+    PathNode* lastChosen = nullptr;
     // The search ends once the target has a closed record of its own, whether it was chosen
     // or moved, and wherever that record stands in the closed list; the start record does not
     // count, so a start on the target closes everything reachable and finds nothing.
     while (targetRecord_ == nullptr) {
       const std::uint32_t chosen = TakeLowestF();
-      if (chosen == NoEntry) {
-        Finish(sx, sy);
-        return 0;
+      if (chosen == NoEntry) break;
+      if (progress.Expansions >= stopAfter) {
+        // Stopped before the choice: the chosen record is still open, and stays so.
+        progress.Stopped = true;
+        progress.NextChosen = CellRef{open_[chosen].X, open_[chosen].Y};
+        break;
       }
-      ExpandNode(Close(chosen));
+      lastChosen = Close<ClosedOrigin::Chosen>(chosen);
+      ExpandNode(lastChosen);
+      ++progress.Expansions;
     }
+    if (lastChosen != nullptr) progress.LastChosen = CellRef{lastChosen->X, lastChosen->Y};
     Finish(sx, sy);
-    FillOpenList();
-    BuildPath(sx, sy);
-    return 1;
+    if (targetRecord_ != nullptr || progress.Stopped) FillOpenList();
+    if (targetRecord_ != nullptr) {
+      BuildPath(sx, sy);
+      progress.Result = 1;
+    }
+    return progress;
   }
 
  private:
   static constexpr std::uint32_t NoEntry = UINT32_MAX;
 
   void Reset() {
+    if constexpr (Traced) *trace_ = SearchTrace{};
     world_.OpenList.Clear();
     world_.ClosedList.Clear();
     world_.PathList.Clear();
@@ -109,11 +126,18 @@ class IndexedSearch {
     return NoEntry;
   }
 
+  void TraceClosed(std::uint32_t insertion, ClosedOrigin origin) {
+    trace_->ClosedInsertion.push_back(insertion);
+    trace_->ClosedOrigins.push_back(origin);
+  }
+
   // Copies an open record into a new closed record; the cell is open no more.
+  template <ClosedOrigin Origin>
   [[gnu::always_inline]] PathNode* Close(std::uint32_t entry) {
     const PathNode& open = open_[entry];
     PathNode* closed = world_.ClosedList.InsertAfterCursor();
     *closed = open;
+    if constexpr (Traced) TraceClosed(entry + 1, Origin);
     cells_.MarkClosed(SearchCells::Index(open.X, open.Y));
     --stillOpen_;
     if (open.X == tx_ && open.Y == ty_) targetRecord_ = closed;
@@ -187,7 +211,7 @@ class IndexedSearch {
         found.Parent = parent;
         found.G = newG;
         found.F = newG + found.H;
-        Close(entry);
+        Close<ClosedOrigin::MovedIn>(entry);
       }
       return;
     }
@@ -207,6 +231,7 @@ class IndexedSearch {
       const PathNode& record = open_[entry];
       if (cells_.IsOpen(SearchCells::Index(record.X, record.Y))) {
         *list.InsertAfterCursor() = record;
+        if constexpr (Traced) trace_->OpenInsertion.push_back(entry + 1);
         --stillOpen_;
       }
     }
@@ -234,6 +259,7 @@ class IndexedSearch {
   }
 
   World& world_;
+  SearchTrace* trace_;  // filled when `Traced`
   SearchCells::View cells_;
   OpenQueue::Run order_;  // empties the queue again when the search ends
   PathNode* open_;        // the open records by insertion number

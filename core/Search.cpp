@@ -3,28 +3,56 @@
 #include <cstdlib>
 
 #include "core/IndexedSearch.h"
+#include "core/SearchState.h"
 
 namespace quillfen {
 namespace {
 
-template <std::int64_t HeuristicMode>
-std::int64_t SearchWithDirections(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
-                                  std::int64_t ty) {
-  switch (world.State.DirectionMode) {
+struct SearchCall {
+  World& world;
+  std::int64_t sx, sy, tx, ty;
+  std::int64_t stopAfter;
+  SearchTrace* trace;
+};
+
+template <std::int64_t HeuristicMode, std::int64_t DirectionMode, bool Traced>
+SearchProgress RunSearch(const SearchCall& call) {
+  return IndexedSearch<HeuristicMode, DirectionMode, Traced>(call.world, call.tx, call.ty,
+                                                             call.trace)
+      .Run(call.sx, call.sy, call.stopAfter);
+}
+
+template <std::int64_t HeuristicMode, bool Traced>
+SearchProgress SearchWithDirections(const SearchCall& call) {
+  switch (call.world.State.DirectionMode) {
     case DirectionsEight:
-      return IndexedSearch<HeuristicMode, DirectionsEight>(world, tx, ty).Run(sx, sy);
+      return RunSearch<HeuristicMode, DirectionsEight, Traced>(call);
     case DirectionsEightNoCutting:
-      return IndexedSearch<HeuristicMode, DirectionsEightNoCutting>(world, tx, ty).Run(sx, sy);
+      return RunSearch<HeuristicMode, DirectionsEightNoCutting, Traced>(call);
     case DirectionsFourStraight:
-      return IndexedSearch<HeuristicMode, DirectionsFourStraight>(world, tx, ty).Run(sx, sy);
+      return RunSearch<HeuristicMode, DirectionsFourStraight, Traced>(call);
     case DirectionsFourDiagonal:
-      return IndexedSearch<HeuristicMode, DirectionsFourDiagonal>(world, tx, ty).Run(sx, sy);
+      return RunSearch<HeuristicMode, DirectionsFourDiagonal, Traced>(call);
     default:
       // Below 0 the pattern's tests leave the straight neighbours, above 3 none at all.
-      if (world.State.DirectionMode < 0) {
-        return IndexedSearch<HeuristicMode, DirectionsFourStraight>(world, tx, ty).Run(sx, sy);
+      if (call.world.State.DirectionMode < 0) {
+        return RunSearch<HeuristicMode, DirectionsFourStraight, Traced>(call);
       }
-      return IndexedSearch<HeuristicMode, NoNeighbours>(world, tx, ty).Run(sx, sy);
+      return RunSearch<HeuristicMode, NoNeighbours, Traced>(call);
+  }
+}
+
+template <bool Traced>
+SearchProgress SearchWithModes(const SearchCall& call) {
+  switch (call.world.State.HeuristicMode) {
+    case HeuristicManhatten:
+      return SearchWithDirections<HeuristicManhatten, Traced>(call);
+    case HeuristicDiagonalShortcut:
+      return SearchWithDirections<HeuristicDiagonalShortcut, Traced>(call);
+    case HeuristicOwnMethod:
+      return SearchWithDirections<HeuristicOwnMethod, Traced>(call);
+    default:
+      return SearchWithDirections<HeuristicNone, Traced>(call);
   }
 }
 
@@ -32,16 +60,13 @@ std::int64_t SearchWithDirections(World& world, std::int64_t sx, std::int64_t sy
 
 std::int64_t FindPath(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                       std::int64_t ty) {
-  switch (world.State.HeuristicMode) {
-    case HeuristicManhatten:
-      return SearchWithDirections<HeuristicManhatten>(world, sx, sy, tx, ty);
-    case HeuristicDiagonalShortcut:
-      return SearchWithDirections<HeuristicDiagonalShortcut>(world, sx, sy, tx, ty);
-    case HeuristicOwnMethod:
-      return SearchWithDirections<HeuristicOwnMethod>(world, sx, sy, tx, ty);
-    default:
-      return SearchWithDirections<HeuristicNone>(world, sx, sy, tx, ty);
-  }
+  return SearchWithModes<false>(SearchCall{world, sx, sy, tx, ty, NoStop, nullptr}).Result;
+}
+
+SearchProgress FindPathUntil(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                             std::int64_t ty, std::int64_t stopAfter, SearchTrace* trace) {
+  const SearchCall call{world, sx, sy, tx, ty, stopAfter, trace};
+  return trace != nullptr ? SearchWithModes<true>(call) : SearchWithModes<false>(call);
 }
 
 std::int32_t Heuristic(const AppState& state, std::int64_t x, std::int64_t y) {
