@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "core/Search.h"
-#include "solver/MapFile.h"
+#include "core/StartUp.h"
+#include "editing/MapLoad.h"
 #include "solver/SearchReport.h"
 #include "solver/SolveOptions.h"
 
@@ -34,13 +35,14 @@ int RunSolve(const std::vector<std::string>& arguments, std::ostream& out, std::
     err << "quillfen-solve: " << parsed.error << " (usage: " << Usage << ")\n";
     return SolveBadInput;
   }
-  const ParsedMap map = LoadMap(parsed.options.mapPath);
+  const LoadedMap map = LoadMapFile(parsed.options.mapPath);
   if (!map.error.empty()) {
     err << map.error << "\n";
     return SolveBadInput;
   }
   auto world = std::make_unique<World>();
-  ApplyMap(map.map, *world);
+  InitialiseDefaultState(*world);
+  if (const std::string note = ApplyLoadedMap(map, *world); !note.empty()) err << note << "\n";
   AppState& state = world->State;
   for (std::int64_t i = 0; i < parsed.options.repeat; ++i) {
     state.PathFound = FindPath(*world, state.StartX, state.StartY, state.TargetX, state.TargetY);

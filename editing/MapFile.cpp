@@ -1,20 +1,16 @@
-#include "solver/MapFile.h"
+#include "editing/MapFile.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/Grid.h"
-#include "core/StartUp.h"
+#include "editing/MapText.h"
 
 namespace quillfen {
 namespace {
 
-constexpr std::string_view HeaderForm =
-    "fieldsize FS heuristic H directions D start SX SY target TX TY";
+constexpr std::string_view HeaderForm = MapHeaderForm;
 
 // The numbers of the header, each with its keyword and the values it may take.
 struct HeaderField {
@@ -35,24 +31,13 @@ constexpr std::array HeaderFields = {
     HeaderField{"", &MapFile::targetY, 0, MapRows - 2, "the target row"},
 };
 
-struct Line {
-  std::size_t number;  // counted from 1
-  std::string_view text;
-};
-
-// The lines that are not comments, with their numbers; a carriage return before a line
-// break is dropped.
-std::vector<Line> ContentLines(std::string_view text) {
-  std::vector<Line> lines;
-  std::size_t number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!line.starts_with('%')) lines.push_back({number, line});
-  }
+// The lines that are not comments.
+std::vector<TextLine> ContentLines(std::string_view text) {
+  std::vector<TextLine> lines;
+  ForEachLine(text, [&lines](const TextLine& line) {
+    if (!line.text.starts_with('%')) lines.push_back(line);
+    return true;
+  });
   return lines;
 }
 
@@ -105,22 +90,26 @@ std::string ReadRow(std::string_view line, std::int64_t width) {
            std::to_string(line.size());
   }
   const std::size_t bad = line.find_first_not_of(".#");
+  if (bad != std::string_view::npos && line[bad] == '\t') return CharacterInColumn('\t', bad + 1);
   if (bad != std::string_view::npos) {
-    return "character '" + std::string(1, line[bad]) + "' in column " + std::to_string(bad) +
-           " is neither '.' nor '#'";
+    return CharacterInColumn(line[bad], bad + 1) + " is neither '.' nor '#'";
   }
   return {};
 }
 
 std::string At(const std::string& fileName, std::size_t line, const std::string& message) {
-  return fileName + ":" + std::to_string(line) + ": " + message;
+  return MessageAt(fileName, line, message);
 }
 
 }  // namespace
 
 ParsedMap ParseMap(std::string_view text, const std::string& fileName) {
   ParsedMap parsed;
-  const std::vector<Line> lines = ContentLines(text);
+  const std::vector<TextLine> lines = ContentLines(text);
+  if (StartsWithByteOrderMark(text)) {
+    parsed.error = At(fileName, 1, std::string(ByteOrderMarkMessage));
+    return parsed;
+  }
   if (lines.empty()) {
     parsed.error = At(fileName, 1, "missing header: expected '" + std::string(HeaderForm) + "'");
     return parsed;
@@ -144,33 +133,14 @@ ParsedMap ParseMap(std::string_view text, const std::string& fileName) {
     parsed.map.rows.emplace_back(lines[i].text);
   }
   if (static_cast<std::int64_t>(parsed.map.rows.size()) < height) {
-    const std::size_t afterLast =
-        (text.ends_with('\n') ? 0 : 1) +
-        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    parsed.error = At(fileName, afterLast + 1,
+    parsed.error = At(fileName, LineAfterTheLast(text),
                       "expected " + std::to_string(height) + " rows of the map, found " +
                           std::to_string(parsed.map.rows.size()));
   }
   return parsed;
 }
 
-ParsedMap LoadMap(const std::string& path) {
-  // A directory opens like a file here and reads as empty; it is refused by name instead.
-  std::error_code ignored;
-  const bool directory = std::filesystem::is_directory(path, ignored);
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (file && !directory) text << file.rdbuf();
-  if (!file || file.bad() || directory) {
-    ParsedMap parsed;
-    parsed.error = path + ": cannot read the file";
-    return parsed;
-  }
-  return ParseMap(text.str(), path);
-}
-
 void ApplyMap(const MapFile& map, World& world) {
-  InitialiseDefaultState(world);
   AppState& state = world.State;
   ChangeFieldSize(state, map.fieldSize / 4 - 1);
   state.HeuristicMode = map.heuristic;
@@ -179,10 +149,11 @@ void ApplyMap(const MapFile& map, World& world) {
   state.StartY = map.startY;
   state.TargetX = map.targetX;
   state.TargetY = map.targetY;
-  for (std::int64_t y = 0; y <= state.Rows; ++y) {
-    for (std::int64_t x = 0; x <= state.Columns; ++x) {
+  for (std::int64_t x = 0; x < MapColumns; ++x) {
+    for (std::int64_t y = 0; y < MapRows; ++y) {
+      const bool inFile = x <= state.Columns && y <= state.Rows;
       world.WallMap(x, y) =
-          map.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#';
+          inFile && map.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#';
     }
   }
 }

@@ -9,7 +9,7 @@
 
 namespace quillfen {
 
-// A search set down in a text file: a header line
+// The program's own map file: a header line
 //   fieldsize FS heuristic H directions D start SX SY target TX TY
 // then one line per row from 0 to `Rows` with one character per column from 0 to `Columns`
 // ('.' free, '#' wall), so the extra column and row can hold walls too. Lines that start
@@ -25,18 +25,20 @@ struct MapFile {
   std::vector<std::string> rows;  // rows[y][x] is '.' or '#'
 };
 
+inline constexpr std::string_view MapHeaderForm =
+    "fieldsize FS heuristic H directions D start SX SY target TX TY";
+
 struct ParsedMap {
   MapFile map;
   std::string error;  // "FILE:LINE: what is wrong", empty when the file is good
 };
 
-// Reads a map from its text; `fileName` only names the file in messages.
+// Reads a map of the own format from its text; `fileName` only names the file in messages.
 ParsedMap ParseMap(std::string_view text, const std::string& fileName);
 
-// Reads and parses the file at `path`.
-ParsedMap LoadMap(const std::string& path);
-
-// A started world at the map's cell size with its walls, start, target and modes.
+// Sets the world to the map: the cell size (and with it the grid), the heuristic, the
+// neighbour pattern, start, target and every wall cell (none beyond the file's rows and
+// columns). The node lists and the last search's counts are left as they are.
 void ApplyMap(const MapFile& map, World& world);
 
 }  // namespace quillfen

@@ -1,4 +1,4 @@
-#include "solver/MapFile.h"
+#include "editing/MapFile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "core/StartUp.h"
+#include "editing/MapLoad.h"
 
 namespace quillfen {
 namespace {
@@ -60,7 +63,10 @@ TEST(MapFile, AcceptsWindowsLineEndsAndAMissingFinalLineEnd) {
 TEST(MapFile, AppliesWallsOfTheExtraColumnAndRowAndTheSettings) {
   const ParsedMap parsed = ParseMap(Joined(SmallMapLines()), "small.map");
   auto world = std::make_unique<World>();
-  world->WallMap(7, 7) = 1;  // left from an earlier map: the new one clears it
+  InitialiseDefaultState(*world);
+  world->WallMap(7, 7) = 1;
+  world->WallMap(100, 100) =
+      1;  // beyond the file's rows and columns  // left from an earlier map: the new one clears it
   ApplyMap(parsed.map, *world);
   const AppState& s = world->State;
   EXPECT_EQ(s.FieldSize, 64);
@@ -75,6 +81,7 @@ TEST(MapFile, AppliesWallsOfTheExtraColumnAndRowAndTheSettings) {
   EXPECT_EQ(world->WallMap(5, 4), 1);
   EXPECT_EQ(world->WallMap(4, 5), 0);
   EXPECT_EQ(world->WallMap(7, 7), 0);
+  EXPECT_EQ(world->WallMap(100, 100), 0);
 }
 
 struct BadMap {
@@ -127,7 +134,7 @@ TEST(MapFile, NamesFileAndLineOfEachFault) {
       {"long row after a comment", [](auto& l) { l[9] += "."; }, 10,
        "expected 13 characters, found 14"},
       {"blank row", [](auto& l) { l[6].clear(); }, 7, "expected 13 characters, found 0"},
-      {"bad character", [](auto& l) { l[3][7] = 'x'; }, 4, "character 'x' in column 7"},
+      {"bad character", [](auto& l) { l[3][7] = 'x'; }, 4, "character 'x' in column 8"},
       {"too few rows", [](auto& l) { l.pop_back(); }, 16, "expected 13 rows of the map, found 12"},
       {"too many rows", [](auto& l) { l.push_back(std::string(13, '.')); }, 17,
        "more than the 13 rows"},
@@ -145,7 +152,7 @@ TEST(MapFile, NamesFileAndLineOfEachFault) {
 TEST(MapFile, UnreadableFileIsNamed) {
   for (const std::string& path :
        {std::string("no/such/file.map"), std::string(QUILLFEN_EXAMPLES_DIR)}) {
-    const ParsedMap parsed = LoadMap(path);
+    const LoadedMap parsed = LoadMapFile(path);
     EXPECT_EQ(parsed.error, path + ": cannot read the file");
   }
 }

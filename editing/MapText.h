@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quillfen {
+
+// No map, scenario or octile file of any sensible size comes near this; anything larger is
+// refused before it can fill the memory (a device such as /dev/zero never ends).
+inline constexpr std::size_t LargestMapText = std::size_t{64} << 20;
+
+// The name messages give to the text read from "-".
+inline constexpr std::string_view StandardInputName = "standard input";
+
+struct FileText {
+  std::string text;
+  std::string error;  // one line naming the file, empty when it was read
+};
+
+// Reads the whole file at `path` ("-" for standard input) in pieces, refusing it once it
+// grows beyond `limit` bytes.
+FileText ReadFileText(const std::string& path, std::size_t limit = LargestMapText);
+
+// How messages name the file at `path`.
+std::string FileNameInMessages(const std::string& path);
+
+// The file's lines without their line breaks (a carriage return before a break goes too),
+// numbered from 1. A final line break ends the last line rather than opening another.
+struct TextLine {
+  std::size_t number;
+  std::string_view text;
+};
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!visit(TextLine{++number, line})) return;
+  }
+}
+
+// The number of the line after the text's last one.
+std::size_t LineAfterTheLast(std::string_view text);
+
+// A byte as a message shows it: printable ASCII as itself, anything else as \xNN, so that a
+// message never carries control characters or half a UTF-8 sequence to the terminal.
+std::string ShownByte(char byte);
+
+// What is wrong with a character that is not allowed in a row, for the message: the tab is
+// named, other bytes are quoted as ShownByte shows them.
+std::string CharacterInColumn(char byte, std::size_t columnFromOne);
+
+// "FILE:LINE: message".
+std::string MessageAt(const std::string& fileName, std::size_t line, const std::string& message);
+
+// True when the text opens with the UTF-8 byte-order mark, which no map format allows.
+bool StartsWithByteOrderMark(std::string_view text);
+inline constexpr std::string_view ByteOrderMarkMessage =
+    "the file starts with a UTF-8 byte-order mark; save it as plain text without one";
+
+}  // namespace quillfen

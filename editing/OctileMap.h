@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/World.h"
+
+namespace quillfen {
+
+// A grid map in the field's common octile format:
+//   type octile
+//   height H
+//   width W
+//   map
+// then H rows of W characters, '.', 'G' and 'S' free and every other character a wall.
+struct OctileMap {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::vector<std::string> rows;  // rows[y][x] as written in the file
+};
+
+struct ParsedOctileMap {
+  OctileMap map;
+  std::string error;  // "FILE:LINE: what is wrong", empty when the file is good
+};
+
+// True when the text's first line says it is an octile map.
+bool IsOctileText(std::string_view text);
+
+// Reads an octile map; `fileName` only names the file in messages. A map without a free cell
+// in the part that fits the grid is refused, since start and target need one.
+ParsedOctileMap ParseOctileMap(std::string_view text, const std::string& fileName);
+
+// The most cells of a map the grid takes: the grid of the smallest cell size.
+inline constexpr std::int64_t OctileColumnsKept = InitialScreenWidth / SmallestFieldSize;  // 206
+inline constexpr std::int64_t OctileRowsKept = InitialScreenHeight / SmallestFieldSize;    // 192
+
+bool IsOctileFree(char cell);
+
+// Places the map at the top left of the grid at the largest cell size at which it fits,
+// cutting it to 206 x 192 cells when it is larger; every cell beyond it is a wall, so no way
+// leads around it. Start and target stay where they are on free cells of the map; otherwise
+// the start goes to the first free cell from the top left and the target to the last one
+// from the bottom right. The heuristic, the pattern and the node lists are left as they are.
+// Returns a one-line note naming `fileName` when the map was cut, else an empty text.
+std::string ApplyOctileMap(const OctileMap& map, const std::string& fileName, World& world);
+
+}  // namespace quillfen
