@@ -7,7 +7,7 @@ namespace quillfen {
 SoftwareSurface::SoftwareSurface(TextRasterizer& text, Presenter& presenter)
     : glyphs_(text),
       presenter_(presenter),
-      pixels_(static_cast<std::size_t>(SurfaceWidth) * SurfaceHeight, PixelFromColour(0)),
+      pixels_(static_cast<std::size_t>(SurfaceWidth) * SurfaceHeight, PixelFromColour(Colour())),
       raster_(pixels_.data(), SurfaceWidth, 0, SurfaceHeight - 1) {}
 
 void SoftwareSurface::ClearSurface(Colour colour) {
@@ -24,15 +24,17 @@ void SoftwareSurface::SetDrawingMode(DrawingMode mode) {
   if (drawing_) mode_ = mode;
 }
 
-void SoftwareSurface::EndDrawing() { drawing_ = false; }
+void SoftwareSurface::EndDrawing() {
+  drawing_ = false;
+}
 
 void SoftwareSurface::PresentSurface() {
   presenter_.Present(pixels_.data(), SurfaceWidth, SurfaceHeight);
 }
 
 Colour SoftwareSurface::PixelAt(int x, int y) const {
-  return ColourFromPixel(pixels_.at(static_cast<std::size_t>(y) * SurfaceWidth +
-                                    static_cast<std::size_t>(x)));
+  return ColourFromPixel(
+      pixels_.at(static_cast<std::size_t>(y) * SurfaceWidth + static_cast<std::size_t>(x)));
 }
 
 void SoftwareSurface::DrawBox(int x, int y, int width, int height, Colour colour) {

@@ -56,10 +56,10 @@ class SoftwareSurface final : public Surface {
 
 // The back buffer's pixel word for a colour, and back.
 constexpr std::uint32_t PixelFromColour(Colour colour) {
-  return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+  return 0xFF000000u | (colour.Red() << 16) | (colour.Green() << 8) | colour.Blue();
 }
 constexpr Colour ColourFromPixel(std::uint32_t pixel) {
-  return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+  return RgbColour(pixel >> 16, pixel >> 8, pixel);
 }
 
 }  // namespace quillfen

@@ -5,7 +5,7 @@
 
 namespace quillfen {
 
-void RedrawScene(World& world, Surface& surface) {
+void RedrawScene(const World& world, Surface& surface) {
   surface.ClearSurface(BackgroundColour);
   surface.BeginDrawing();
   DrawScene(world, surface);

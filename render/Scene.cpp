@@ -39,11 +39,10 @@ void DrawWallsAndGrid(const World& world, Surface& surface) {
   }
 }
 
-void DrawOpenLinks(World& world, Surface& surface) {
-  world.OpenList.Rewind();
-  while (const PathNode* node = world.OpenList.Advance()) {
-    if (node->Parent != nullptr) DrawLink(surface, *node, world.State.FieldSize, OpenLinkColour);
-  }
+void DrawOpenLinks(const World& world, Surface& surface) {
+  world.OpenList.ForEach([&](const PathNode& node) {
+    if (node.Parent != nullptr) DrawLink(surface, node, world.State.FieldSize, OpenLinkColour);
+  });
 }
 
 void DrawValues(const PathNode& node, std::int64_t fieldSize, Surface& surface) {
@@ -62,27 +61,25 @@ void DrawValues(const PathNode& node, std::int64_t fieldSize, Surface& surface) 
 
 // Values and link of one node before the next node's, so a later text's black box covers
 // what earlier nodes drew beneath it.
-void DrawClosedNodes(World& world, Surface& surface) {
+void DrawClosedNodes(const World& world, Surface& surface) {
   const AppState& state = world.State;
-  world.ClosedList.Rewind();
-  while (const PathNode* node = world.ClosedList.Advance()) {
-    if (state.ShowValues == 1) DrawValues(*node, state.FieldSize, surface);
-    if (node->Parent != nullptr && state.ShowLines == 1) {
-      DrawLink(surface, *node, state.FieldSize, ClosedLinkColour);
+  world.ClosedList.ForEach([&](const PathNode& node) {
+    if (state.ShowValues == 1) DrawValues(node, state.FieldSize, surface);
+    if (node.Parent != nullptr && state.ShowLines == 1) {
+      DrawLink(surface, node, state.FieldSize, ClosedLinkColour);
     }
-  }
+  });
 }
 
-void DrawPath(World& world, Surface& surface) {
-  world.PathList.Rewind();
-  while (const PathNode* node = world.PathList.Advance()) {
-    if (node->Parent != nullptr) DrawLink(surface, *node, world.State.FieldSize, PathColour);
-  }
+void DrawPath(const World& world, Surface& surface) {
+  world.PathList.ForEach([&](const PathNode& node) {
+    if (node.Parent != nullptr) DrawLink(surface, node, world.State.FieldSize, PathColour);
+  });
 }
 
 }  // namespace
 
-void DrawScene(World& world, Surface& surface) {
+void DrawScene(const World& world, Surface& surface) {
   const AppState& state = world.State;
   surface.SetDrawingMode(DrawingModeFilled);
   DrawCell(surface, state.StartX, state.StartY, state.FieldSize, StartColour);

@@ -7,7 +7,7 @@ namespace quillfen {
 
 // Paints the whole grid scene of the last search onto an open surface: start and target,
 // walls and grid, open links, closed values and links, path, statistics line. Reads the
-// state only; of the lists it moves nothing but their cursors.
-void DrawScene(World& world, Surface& surface);
+// state only; the lists are walked without their cursors.
+void DrawScene(const World& world, Surface& surface);
 
 }  // namespace quillfen

@@ -5,7 +5,7 @@
 
 namespace quillfen {
 
-bool WriteScenePng(World& world, const std::string& path, std::string& error) {
+bool WriteScenePng(const World& world, const std::string& path, std::string& error) {
   ScenePicture picture;
   RedrawScene(world, picture.Surface());
   return picture.SavePng(path, error);

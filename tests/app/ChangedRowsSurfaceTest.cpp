@@ -64,7 +64,7 @@ TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
   auto coordinate = [&](int extent) {
     return std::uniform_int_distribution<int>(-100, extent + 100)(random);
   };
-  auto colour = [&] { return static_cast<Colour>(random() & 0xFFFFFFu); };
+  auto colour = [&] { return Colour(random() & 0xFFFFFFu); };
   surface.PresentSurface();
   for (int present = 0; present < 100; ++present) {
     const std::vector<std::uint32_t> before = Snapshot();

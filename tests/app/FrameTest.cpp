@@ -39,11 +39,11 @@ TEST_F(FrameSequence, FrameWithoutChangesOnlyRedrawsTheCursorBox) {
   Frames(1);
   ASSERT_EQ(FreshFrame(), FrameOutcome::Continue);
   const std::vector<SurfaceCall> expected = {
-      {SurfaceOp::Begin, 0, 0, 0, 0, 0, DrawingModeFilled, {}, true},
-      {SurfaceOp::Mode, 0, 0, 0, 0, 0, DrawingModeOutlined, {}, true},
+      {SurfaceOp::Begin, 0, 0, 0, 0, {}, DrawingModeFilled, {}, true},
+      {SurfaceOp::Mode, 0, 0, 0, 0, {}, DrawingModeOutlined, {}, true},
       CursorBox(96, 64, 32),
-      {SurfaceOp::End, 0, 0, 0, 0, 0, DrawingModeFilled, {}, true},
-      {SurfaceOp::Present, 0, 0, 0, 0, 0, DrawingModeFilled, {}, false},
+      {SurfaceOp::End, 0, 0, 0, 0, {}, DrawingModeFilled, {}, true},
+      {SurfaceOp::Present, 0, 0, 0, 0, {}, DrawingModeFilled, {}, false},
   };
   EXPECT_EQ(surface.Calls(), expected);
 }

@@ -20,7 +20,7 @@ struct SurfaceCall {
   int Y = 0;
   int X2 = 0;  // line: end point; box: width and height
   int Y2 = 0;
-  quillfen::Colour Colour = 0;
+  quillfen::Colour Colour;
   DrawingMode Mode = DrawingModeFilled;
   std::string String;  // text: its bytes
   bool WhileDrawing = false;
@@ -40,8 +40,8 @@ struct SurfaceCall {
     if (a.Op != b.Op || a.WhileDrawing != b.WhileDrawing) return false;
     switch (a.Op) {
       case SurfaceOp::Box:
-        return a.X == b.X && a.Y == b.Y && a.X2 == b.X2 && a.Y2 == b.Y2 &&
-               a.Colour == b.Colour && a.Mode == b.Mode;
+        return a.X == b.X && a.Y == b.Y && a.X2 == b.X2 && a.Y2 == b.Y2 && a.Colour == b.Colour &&
+               a.Mode == b.Mode;
       case SurfaceOp::Line:
         return a.X == b.X && a.Y == b.Y && a.X2 == b.X2 && a.Y2 == b.Y2 && a.Colour == b.Colour;
       case SurfaceOp::Text:
@@ -58,10 +58,9 @@ struct SurfaceCall {
   friend void PrintTo(const SurfaceCall& call, std::ostream* out) {
     static constexpr const char* Names[] = {"Clear", "Begin", "Mode", "Box",
                                             "Line",  "Text",  "End",  "Present"};
-    *out << Names[static_cast<int>(call.Op)] << "(" << call.X << ", " << call.Y << ", "
-         << call.X2 << ", " << call.Y2 << ", colour 0x" << std::hex << call.Colour << std::dec
-         << ", mode " << static_cast<int>(call.Mode) << ", \"" << call.String << "\""
-         << (call.WhileDrawing ? "" : ", closed") << ")";
+    *out << Names[static_cast<int>(call.Op)] << "(" << call.X << ", " << call.Y << ", " << call.X2
+         << ", " << call.Y2 << ", " << call.Colour << ", mode " << static_cast<int>(call.Mode)
+         << ", \"" << call.String << "\"" << (call.WhileDrawing ? "" : ", closed") << ")";
   }
 };
 
@@ -83,12 +82,12 @@ class RecordingSurface final : public Surface {
   bool BeginDrawing() override {
     drawing_ = beginResult_;
     mode_ = DrawingModeFilled;
-    Record({SurfaceOp::Begin, 0, 0, 0, 0, 0, mode_, {}, drawing_});
+    Record({SurfaceOp::Begin, 0, 0, 0, 0, {}, mode_, {}, drawing_});
     return beginResult_;
   }
   void SetDrawingMode(DrawingMode mode) override {
     mode_ = mode;
-    Record({SurfaceOp::Mode, 0, 0, 0, 0, 0, mode, {}, drawing_});
+    Record({SurfaceOp::Mode, 0, 0, 0, 0, {}, mode, {}, drawing_});
   }
   void DrawBox(int x, int y, int width, int height, Colour colour) override {
     Record({SurfaceOp::Box, x, y, width, height, colour, mode_, {}, drawing_});
@@ -100,11 +99,11 @@ class RecordingSurface final : public Surface {
     Record({SurfaceOp::Text, x, y, 0, 0, colour, mode_, std::string(text), drawing_});
   }
   void EndDrawing() override {
-    Record({SurfaceOp::End, 0, 0, 0, 0, 0, mode_, {}, drawing_});
+    Record({SurfaceOp::End, 0, 0, 0, 0, {}, mode_, {}, drawing_});
     drawing_ = false;
   }
   void PresentSurface() override {
-    Record({SurfaceOp::Present, 0, 0, 0, 0, 0, mode_, {}, drawing_});
+    Record({SurfaceOp::Present, 0, 0, 0, 0, {}, mode_, {}, drawing_});
   }
 
   const std::vector<SurfaceCall>& Calls() const { return calls_; }

@@ -43,7 +43,7 @@ TEST_F(SoftwareSurfaceTest, StartsBlackAtItsFixedSize) {
 TEST_F(SoftwareSurfaceTest, StoresPixelsAsOpaqueRgbWordsWithRedHigh) {
   ASSERT_TRUE(surface.BeginDrawing());
   surface.DrawBox(5, 7, 1, 1, RgbColour(0x12, 0x34, 0x56));
-  EXPECT_EQ(RgbColour(0x12, 0x34, 0x56), 0x563412u);
+  EXPECT_EQ(RgbColour(0x12, 0x34, 0x56).Bits(), 0x563412u);
   EXPECT_EQ(surface.Pixels()[7 * W + 5], 0xFF123456u);
   EXPECT_EQ(surface.PixelAt(5, 7), RgbColour(0x12, 0x34, 0x56));
   surface.ClearSurface(RgbColour(255, 0, 0));
@@ -85,19 +85,26 @@ struct BoxCase {
 
 // Inside, across each edge and corner, wholly outside, and degenerate sizes.
 constexpr BoxCase BoxCases[] = {
-    {"inside", 100, 200, 32, 32},       {"one pixel", 7, 9, 1, 1},
-    {"thin row", 20, 30, 17, 1},        {"thin column", 20, 30, 1, 9},
-    {"two by two", 40, 40, 2, 2},       {"across left", -10, 50, 32, 32},
-    {"across right", 790, 50, 32, 32},  {"across top", 50, -20, 32, 32},
-    {"across bottom", 50, 760, 32, 32}, {"top-left corner", -3, -3, 8, 8},
+    {"inside", 100, 200, 32, 32},
+    {"one pixel", 7, 9, 1, 1},
+    {"thin row", 20, 30, 17, 1},
+    {"thin column", 20, 30, 1, 9},
+    {"two by two", 40, 40, 2, 2},
+    {"across left", -10, 50, 32, 32},
+    {"across right", 790, 50, 32, 32},
+    {"across top", 50, -20, 32, 32},
+    {"across bottom", 50, 760, 32, 32},
+    {"top-left corner", -3, -3, 8, 8},
     {"bottom-right corner", 797, 765, 64, 64},
     {"column 800 only", 800, 100, 32, 32},
     {"wider than the surface", -50, 300, 1000, 4},
     {"right of the surface", 801, 0, 32, 32},
     {"below the surface", 0, 768, 32, 32},
     {"left of the surface", -32, 0, 32, 32},
-    {"one column left", -1, 100, 10, 10},   {"one row up", 100, -1, 10, 10},
-    {"zero width", 10, 10, 0, 5},       {"negative height", 10, 10, 5, -5},
+    {"one column left", -1, 100, 10, 10},
+    {"one row up", 100, -1, 10, 10},
+    {"zero width", 10, 10, 0, 5},
+    {"negative height", 10, 10, 5, -5},
     {"near the integer limits", INT_MAX - 5, INT_MIN + 5, INT_MAX, INT_MAX},
 };
 
@@ -112,7 +119,8 @@ TEST_P(SoftwareSurfaceBoxTest, FilledSetsExactlyTheVisibleRectangle) {
     return x >= std::int64_t{box.x} && x <= std::int64_t{box.x} + box.width - 1 &&
            y >= std::int64_t{box.y} && y <= std::int64_t{box.y} + box.height - 1;
   };
-  EXPECT_TRUE(PictureMatches(surface, [&](int x, int y) { return inside(x, y) ? Paint : Backdrop; }));
+  EXPECT_TRUE(
+      PictureMatches(surface, [&](int x, int y) { return inside(x, y) ? Paint : Backdrop; }));
 }
 
 TEST_P(SoftwareSurfaceBoxTest, OutlinedSetsOnlyTheVisibleFrame) {
@@ -153,23 +161,24 @@ std::set<std::pair<int, int>> LitPixels(const SoftwareSurface& surface) {
   return lit;
 }
 
-bool OnSurface(int x, int y) { return x >= 0 && x < W && y >= 0 && y < H; }
+bool OnSurface(int x, int y) {
+  return x >= 0 && x < W && y >= 0 && y < H;
+}
 
 struct LineCase {
   int x1, y1, x2, y2;
 };
 
 constexpr LineCase InsideLines[] = {
-    {10, 10, 10, 10},  {10, 10, 40, 10}, {40, 10, 10, 10}, {10, 10, 10, 50},
-    {10, 50, 10, 10},  {10, 10, 50, 50}, {50, 10, 10, 50}, {10, 10, 47, 21},
-    {47, 21, 10, 10},  {10, 10, 21, 47}, {21, 47, 10, 10}, {100, 100, 93, 138},
-    {300, 300, 301, 302},
+    {10, 10, 10, 10}, {10, 10, 40, 10},    {40, 10, 10, 10},     {10, 10, 10, 50}, {10, 50, 10, 10},
+    {10, 10, 50, 50}, {50, 10, 10, 50},    {10, 10, 47, 21},     {47, 21, 10, 10}, {10, 10, 21, 47},
+    {21, 47, 10, 10}, {100, 100, 93, 138}, {300, 300, 301, 302},
 };
 
 TEST_F(SoftwareSurfaceTest, LinesSetBothEndsAndOnePixelPerStepNearTheExactLine) {
   for (const LineCase& line : InsideLines) {
-    SCOPED_TRACE(::testing::Message() << line.x1 << "," << line.y1 << " to " << line.x2 << ","
-                                      << line.y2);
+    SCOPED_TRACE(::testing::Message()
+                 << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2);
     surface.ClearSurface(Black);
     ASSERT_TRUE(surface.BeginDrawing());
     surface.DrawLine(line.x1, line.y1, line.x2, line.y2, Paint);
@@ -201,14 +210,14 @@ TEST_F(SoftwareSurfaceTest, LinesSetBothEndsAndOnePixelPerStepNearTheExactLine) 
 // the surface. For a line that fits once moved, that is all of its visible part.
 TEST_F(SoftwareSurfaceTest, LinesPartlyOutsideShowExactlyTheirVisiblePart) {
   constexpr LineCase Clipped[] = {
-      {-20, 30, 40, 50},    {40, 50, -20, 30},   {780, 100, 830, 140}, {100, -30, 140, 20},
-      {100, 750, 130, 790}, {-5, -9, 12, 14},    {790, 760, 811, 771}, {-30, 10, -1, 40},
-      {801, 10, 830, 40},   {10, 768, 40, 800},  {-10, 400, 900, 420}, {400, -50, 420, 900},
+      {-20, 30, 40, 50},        {40, 50, -20, 30},  {780, 100, 830, 140}, {100, -30, 140, 20},
+      {100, 750, 130, 790},     {-5, -9, 12, 14},   {790, 760, 811, 771}, {-30, 10, -1, 40},
+      {801, 10, 830, 40},       {10, 768, 40, 800}, {-10, 400, 900, 420}, {400, -50, 420, 900},
       {-3000, -100, 3000, 900},
   };
   for (const LineCase& line : Clipped) {
-    SCOPED_TRACE(::testing::Message() << line.x1 << "," << line.y1 << " to " << line.x2 << ","
-                                      << line.y2);
+    SCOPED_TRACE(::testing::Message()
+                 << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2);
     const int offsetX = (W - 1 - line.x1 - line.x2) / 2;
     const int offsetY = (H - 1 - line.y1 - line.y2) / 2;
     SoftwareSurface moved(glyphs, presenter);
@@ -339,8 +348,8 @@ TEST_F(SoftwareSurfaceTest, PresentingHandsOverTheBufferAndKeepsIt) {
 
 TEST(Windows1252, MapsItsOwnCharactersAndPassesLatin1Through) {
   constexpr std::pair<unsigned char, char16_t> Cases[] = {
-      {'A', u'A'},   {0xE4, u'\u00E4'}, {0xDF, u'\u00DF'}, {0x80, u'\u20AC'},
-      {0x9F, u'\u0178'}, {0x81, 0x81},  {0x00, 0x00},      {0xFF, u'\u00FF'},
+      {'A', u'A'},       {0xE4, u'\u00E4'}, {0xDF, u'\u00DF'}, {0x80, u'\u20AC'},
+      {0x9F, u'\u0178'}, {0x81, 0x81},      {0x00, 0x00},      {0xFF, u'\u00FF'},
   };
   for (const auto& [byte, unicode] : Cases) {
     EXPECT_EQ(Windows1252ToUnicode(byte), unicode) << int{byte};

@@ -29,8 +29,7 @@ template <typename Expected>
       const Colour got = ColourFromPixel(*pixels++);
       if (want == got) continue;
       if (++mismatches <= 5) {
-        report << " (" << x << ", " << y << ") is 0x" << std::hex << got << " not 0x" << want
-               << std::dec << ";";
+        report << " (" << x << ", " << y << ") is " << got << " not " << want << ";";
       }
     }
   }

@@ -44,7 +44,7 @@ TEST(DrawScene, BeforeAnySearchShowsStartTargetAndZeroCounters) {
   auto world = StartedWorld();
   const std::vector<Call> calls = Draw(*world);
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.front(), (Call{SurfaceOp::Mode, 0, 0, 0, 0, 0, DrawingModeFilled, {}, true}));
+  EXPECT_EQ(calls.front(), (Call{SurfaceOp::Mode, 0, 0, 0, 0, {}, DrawingModeFilled, {}, true}));
   const std::vector<Call> expected = {
       Call::Box(64, 384, 32, 32, StartColour, DrawingModeFilled),
       Call::Box(704, 384, 32, 32, TargetColour, DrawingModeFilled),
@@ -54,7 +54,8 @@ TEST(DrawScene, BeforeAnySearchShowsStartTargetAndZeroCounters) {
   EXPECT_EQ(calls.back(), expected.back());
   // With the grid hidden every free cell of the inclusive 26 x 25 pass still sets the mode.
   int outlined = 0;
-  for (const Call& call : calls) outlined += call.Op == SurfaceOp::Mode && call.Mode == DrawingModeOutlined;
+  for (const Call& call : calls)
+    outlined += call.Op == SurfaceOp::Mode && call.Mode == DrawingModeOutlined;
   EXPECT_EQ(outlined, 26 * 25);
 }
 
@@ -85,7 +86,8 @@ TEST(DrawScene, SmallestCellsVisitColumn206AndRow192) {
   EXPECT_EQ(drawings[0], Call::Box(8, 384, 4, 4, StartColour, DrawingModeFilled));
   EXPECT_EQ(drawings[1], Call::Box(812, 384, 4, 4, TargetColour, DrawingModeFilled));
   ASSERT_EQ(drawings.size(), 2u + 207 * 193 + 1);
-  EXPECT_EQ(drawings[drawings.size() - 2], Call::Box(824, 768, 4, 4, GridColour, DrawingModeOutlined));
+  EXPECT_EQ(drawings[drawings.size() - 2],
+            Call::Box(824, 768, 4, 4, GridColour, DrawingModeOutlined));
 }
 
 TEST(DrawScene, AWallOnTheStartCoversItsSquare) {
@@ -156,10 +158,12 @@ TEST(DrawScene, ClosedValuesDependOnTheCellSize) {
       {2, 28, {Call::Text(18, 18, "2", StepsValueColour)}},
       {2, -15, {Call::Text(18, 18, "-1", StepsValueColour)}},  // truncated toward zero
       {11, 148, {Call::Text(72, 72, "14", StepsValueColour)}},
-      {12, 14,
+      {12,
+       14,
        {Call::Text(52, 52, "38", FValueColour), Call::Text(52, 89, "14", GValueColour),
         Call::Text(84, 89, "24", HValueColour)}},
-      {15, 14,
+      {15,
+       14,
        {Call::Text(64, 64, "38", FValueColour), Call::Text(64, 113, "14", GValueColour),
         Call::Text(108, 113, "24", HValueColour)}},
   };
