@@ -7,7 +7,7 @@
 
 namespace quillfen {
 
-void ActOnControl(World& world, RandomSource& random, int controlId) {
+void ActOnControl(World& world, Platform& platform, int controlId) {
   AppState& state = world.State;
   switch (controlId) {
     case StartPosButton:
@@ -23,14 +23,14 @@ void ActOnControl(World& world, RandomSource& random, int controlId) {
       state.Tool = ToolDelete;
       break;
     case FindPathButton:
-      SearchAndStoreResult(world);
+      SearchAndStoreResult(world, platform.Searches);
       state.Tool = ToolNone;
       break;
     case ResetMapButton:
-      ResetMap(world);
+      ResetMap(world, platform.Searches);
       break;
     case FillMapButton:
-      FillMap(world, random);
+      FillMap(world, platform.Random, platform.Searches);
       break;
     default:
       break;
@@ -43,11 +43,11 @@ PassOutcome RunEventPass(World& world, Platform& platform) {
     state.LastEvent = platform.Controls.PollEvent();
     if (state.LastEvent == EventControl) {
       state.RedrawPending = 1;
-      ActOnControl(world, platform.Random, platform.Controls.EventControlId());
+      ActOnControl(world, platform, platform.Controls.EventControlId());
     } else if (state.LastEvent == EventCloseWindow) {
       return PassOutcome::CloseRequested;
     }
-    WatchControls(world, platform.Controls);
+    WatchControls(world, platform.Controls, platform.Searches);
   } while (state.LastEvent != EventNone);
   return PassOutcome::Drained;
 }

@@ -13,6 +13,6 @@ enum class PassOutcome { Drained, CloseRequested };
 PassOutcome RunEventPass(World& world, Platform& platform);
 
 // What a control event does besides asking for a redraw.
-void ActOnControl(World& world, RandomSource& random, int controlId);
+void ActOnControl(World& world, Platform& platform, int controlId);
 
 }  // namespace quillfen

@@ -43,7 +43,7 @@ FrameOutcome RunFrame(World& world, Platform& platform, StatusLine& status) {
   platform.Keys.PollKeyboard();
   platform.MouseInput.PollMouse();
   UpdatePointerCell(world, platform.PointerInput);
-  ApplyToolKeys(world, platform.Keys);
+  ApplyToolKeys(world, platform.Keys, platform.Searches);
 
   DrawFrame(world, platform.Screen);
   platform.Screen.PresentSurface();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/StoredSearch.h"
 #include "platform/Keyboard.h"
 #include "platform/Mouse.h"
 #include "platform/Pointer.h"
@@ -18,6 +19,7 @@ struct Platform {
   Pointer& PointerInput;
   Surface& Screen;
   RandomSource& Random;
+  SearchListener* Searches = nullptr;  // told of every search the frames run; may be null
 };
 
 }  // namespace quillfen

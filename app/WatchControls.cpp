@@ -14,10 +14,10 @@ std::int64_t TickedFlag(const Toolkit& toolkit, int id) {
   return toolkit.GetControlState(id) == 1 ? 1 : 0;
 }
 
-void WatchHeuristic(World& world, const Toolkit& toolkit) {
+void WatchHeuristic(World& world, const Toolkit& toolkit, SearchListener* listener) {
   const std::int64_t before = world.State.HeuristicMode;
   world.State.HeuristicMode = toolkit.GetControlState(HeuristicCombo);
-  if (world.State.HeuristicMode != before) SearchAndStoreResult(world);
+  if (world.State.HeuristicMode != before) SearchAndStoreResult(world, listener);
 }
 
 // The track bar's own control event asks for the redraw; this watch neither redraws nor
@@ -31,16 +31,17 @@ void WatchFieldSize(World& world, Toolkit& toolkit) {
   toolkit.SetControlText(FieldSizeField, DecimalText(state.FieldSize));
 }
 
-void WatchDirections(World& world, const Toolkit& toolkit) {
+void WatchDirections(World& world, const Toolkit& toolkit, SearchListener* listener) {
   const std::int64_t before = world.State.DirectionMode;
   world.State.DirectionMode = toolkit.GetControlState(DirectionsCombo);
-  if (world.State.DirectionMode != before) SearchAndStoreResult(world);
+  if (world.State.DirectionMode != before) SearchAndStoreResult(world, listener);
 }
 
-void WatchAutopath(World& world, const Toolkit& toolkit) {
+void WatchAutopath(World& world, const Toolkit& toolkit, SearchListener* listener) {
   const std::int64_t before = world.State.Autopath;
   world.State.Autopath = TickedFlag(toolkit, AutopathCheckBox);
-  if (world.State.Autopath != before && world.State.Autopath == 1) SearchAndStoreResult(world);
+  if (world.State.Autopath != before && world.State.Autopath == 1)
+    SearchAndStoreResult(world, listener);
 }
 
 void CopyShowOptions(AppState& state, const Toolkit& toolkit) {
@@ -51,11 +52,11 @@ void CopyShowOptions(AppState& state, const Toolkit& toolkit) {
 
 }  // namespace
 
-void WatchControls(World& world, Toolkit& toolkit) {
-  WatchHeuristic(world, toolkit);
+void WatchControls(World& world, Toolkit& toolkit, SearchListener* listener) {
+  WatchHeuristic(world, toolkit, listener);
   WatchFieldSize(world, toolkit);
-  WatchDirections(world, toolkit);
-  WatchAutopath(world, toolkit);
+  WatchDirections(world, toolkit, listener);
+  WatchAutopath(world, toolkit, listener);
   CopyShowOptions(world.State, toolkit);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/World.h"
+#include "editing/StoredSearch.h"
 #include "platform/Toolkit.h"
 
 namespace quillfen {
@@ -9,6 +10,6 @@ namespace quillfen {
 // change searches), cell size (a change resizes the grid and rewrites the size field),
 // directions (a change searches), Autopath (ticking searches) and the three show options,
 // which are copied every time.
-void WatchControls(World& world, Toolkit& toolkit);
+void WatchControls(World& world, Toolkit& toolkit, SearchListener* listener);
 
 }  // namespace quillfen

@@ -13,7 +13,7 @@ constexpr std::int64_t FillWallBelow = 10;
 
 }  // namespace
 
-void FillMap(World& world, RandomSource& random) {
+void FillMap(World& world, RandomSource& random, SearchListener* listener) {
   ForEachWholeMapCell(world.State, [&](std::int64_t x, std::int64_t y) {
     if (random.RandomInt(FillDrawBound) < FillWallBelow) world.WallMap(x, y) = 1;
   });
@@ -21,7 +21,7 @@ void FillMap(World& world, RandomSource& random) {
   const AppState& state = world.State;
   FreeCell(world, state.StartX, state.StartY);
   FreeCell(world, state.TargetX, state.TargetY);
-  SearchIfAutopath(world);
+  SearchIfAutopath(world, listener);
 }
 
 }  // namespace quillfen

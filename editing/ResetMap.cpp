@@ -6,11 +6,11 @@
 
 namespace quillfen {
 
-void ResetMap(World& world) {
+void ResetMap(World& world, SearchListener* listener) {
   PlaceStartAndTarget(world.State);
   ForEachWholeMapCell(world.State,
                       [&world](std::int64_t x, std::int64_t y) { world.WallMap(x, y) = 0; });
-  SearchIfAutopath(world);
+  SearchIfAutopath(world, listener);
 }
 
 }  // namespace quillfen

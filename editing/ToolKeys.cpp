@@ -39,24 +39,25 @@ bool PointerCellInGrid(const AppState& state) {
 }
 
 // The search follows the edit so that the path shown matches the map shown.
-void RunCommand(World& world, const KeyCommand& command, std::int64_t x, std::int64_t y) {
+void RunCommand(World& world, const KeyCommand& command, std::int64_t x, std::int64_t y,
+                SearchListener* listener) {
   world.State.RedrawPending = 1;
   command.Edit(world, x, y);
   if (command.Search == SearchRule::Always) {
-    SearchAndStoreResult(world);
+    SearchAndStoreResult(world, listener);
   } else {
-    SearchIfAutopath(world);
+    SearchIfAutopath(world, listener);
   }
 }
 
 }  // namespace
 
-std::int64_t ApplyToolKeys(World& world, const Keyboard& keyboard) {
+std::int64_t ApplyToolKeys(World& world, const Keyboard& keyboard, SearchListener* listener) {
   if (!PointerCellInGrid(world.State)) return 0;
   const std::int64_t x = world.State.PointerCellX;
   const std::int64_t y = world.State.PointerCellY;
   for (const KeyCommand& command : KeyCommands) {
-    if (keyboard.IsKeyDown(command.KeyCode) != 0) RunCommand(world, command, x, y);
+    if (keyboard.IsKeyDown(command.KeyCode) != 0) RunCommand(world, command, x, y, listener);
   }
   return 0;
 }

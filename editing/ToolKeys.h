@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "core/World.h"
+#include "editing/StoredSearch.h"
 #include "platform/Keyboard.h"
 
 namespace quillfen {
 
 // Runs the keyboard commands (Enter, S, T, Backspace, W, P) at the pointer cell. Always 0.
-std::int64_t ApplyToolKeys(World& world, const Keyboard& keyboard);
+std::int64_t ApplyToolKeys(World& world, const Keyboard& keyboard, SearchListener* listener);
 
 }  // namespace quillfen

@@ -14,6 +14,7 @@
 #include "tests/doubles/ScriptedPointer.h"
 #include "tests/doubles/ScriptedRandom.h"
 #include "tests/doubles/ScriptedToolkit.h"
+#include "tests/doubles/SearchLog.h"
 
 namespace quillfen {
 
@@ -49,7 +50,8 @@ class ShellTest : public ::testing::Test {
   ScriptedPointer pointer{100, 70};  // cell (3, 2) at cell size 32
   RecordingSurface surface;
   ScriptedRandom random{100};  // no walls unless a test queues draws below 10
-  Platform platform{toolkit, keyboard, mouse, pointer, surface, random};
+  SearchLog searches;
+  Platform platform{toolkit, keyboard, mouse, pointer, surface, random, &searches};
   StatusLine status;
 };
 

@@ -43,7 +43,7 @@ TEST(ResetMap, ClearsTheInclusiveRangeAndPlacesStartAndTargetAtHome) {
       const bool beyondInMap = CellMap::Contains(c.columns + 1, c.rows + 1);
       if (beyondInMap) world.WallMap(c.columns + 1, c.rows + 1) = 1;
 
-      ResetMap(world);
+      ResetMap(world, nullptr);
 
       EXPECT_EQ(state.StartX, 2);
       EXPECT_EQ(state.StartY, c.startY);
@@ -97,7 +97,7 @@ TEST(FillMap, WallsTheCellsWhoseDrawIsBelowTenAndRemovesNone) {
   for (const auto& m : marked) draws[DrawIndex(m.x, m.y)] = m.draw;
   for (std::int64_t d : draws) scripted.Queue(d);
 
-  FillMap(world, scripted);
+  FillMap(world, scripted, nullptr);
 
   EXPECT_EQ(scripted.Draws(), static_cast<std::size_t>(FillColumns * FillRows));
   EXPECT_EQ(scripted.LowestBound(), 100);
@@ -124,7 +124,7 @@ TEST(FillMap, FreesStartAndTargetBeforeItsSearch) {
     draws[DrawIndex(state.TargetX, state.TargetY)] = 0;
     for (std::int64_t d : draws) random.Queue(d);
 
-    FillMap(world, random);
+    FillMap(world, random, nullptr);
 
     EXPECT_EQ(world.WallMap(state.StartX, state.StartY), 0);
     EXPECT_EQ(world.WallMap(state.TargetX, state.TargetY), 0);
@@ -141,7 +141,7 @@ TEST(FillMap, EveryCellWalledLeavesOnlyStartAndTargetFree) {
   World world;
   StartWorld(world, FillStep);
   ScriptedRandom random(0);  // every draw walls its cell
-  FillMap(world, random);
+  FillMap(world, random, nullptr);
   std::int64_t free = 0;
   for (std::int64_t x = 0; x < FillColumns; ++x) {
     for (std::int64_t y = 0; y < FillRows; ++y) free += world.WallMap(x, y) == 0 ? 1 : 0;

@@ -38,7 +38,7 @@ struct Session {
     for (int key : keys) keyboard.Hold(key);
     keyboard.PollKeyboard();
     world.State.RedrawPending = 0;
-    EXPECT_EQ(ApplyToolKeys(world, keyboard), 0);
+    EXPECT_EQ(ApplyToolKeys(world, keyboard, nullptr), 0);
   }
 
   bool Searched() const { return world.State.NodeCount != NoSearchMarker; }

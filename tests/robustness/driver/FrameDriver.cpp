@@ -29,8 +29,8 @@ class IdleMouse final : public Mouse {
 
 // One run of the program, from start-up to shut-down, with its own facilities.
 struct FrameDriver::Program {
-  explicit Program(RandomSource& random) : platform{toolkit, keyboard, mouse, pointer, surface,
-                                                    random} {}
+  Program(RandomSource& random, SearchListener& searches)
+      : platform{toolkit, keyboard, mouse, pointer, surface, random, &searches} {}
 
   World world;
   HeadlessToolkit toolkit;
@@ -44,12 +44,7 @@ struct FrameDriver::Program {
   StatusLine status;
 };
 
-FrameDriver::FrameDriver(std::uint64_t randomSeed)
-    : random_(randomSeed),
-      searches_([this](const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
-                       std::int64_t ty, std::int64_t result) {
-        AfterSearch(world, sx, sy, tx, ty, result);
-      }) {
+FrameDriver::FrameDriver(std::uint64_t randomSeed) : random_(randomSeed) {
   StartProgram();
 }
 
@@ -61,7 +56,7 @@ const World& FrameDriver::CurrentWorld() const {
 
 void FrameDriver::StartProgram() {
   program_.reset();
-  program_ = std::make_unique<Program>(random_);
+  program_ = std::make_unique<Program>(random_, searchCheck_);
   checker_.Restart();
   heldKeys_ = 0;
   foreground_ = true;
@@ -73,12 +68,13 @@ void FrameDriver::StartProgram() {
   ++starts_;
 }
 
-void FrameDriver::AfterSearch(const World& world, std::int64_t sx, std::int64_t sy,
-                              std::int64_t tx, std::int64_t ty, std::int64_t result) {
+void FrameDriver::AfterSearch(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                              std::int64_t ty, std::int64_t result) {
+  ++searches_;
   std::optional<Violation> broken =
       checker_.CheckSearch(world, NoteSearch(world, sx, sy, tx, ty, result));
   if (broken && !searchViolation_) {
-    broken->Detail = "in search " + std::to_string(searches_.Count()) + ": " + broken->Detail;
+    broken->Detail = "in search " + std::to_string(searches_) + ": " + broken->Detail;
     searchViolation_ = std::move(broken);
   }
 }
@@ -116,13 +112,14 @@ std::optional<Violation> FrameDriver::RunOneFrame() {
   }
   if (!broken && (program.presenter.Presents() != presentsBefore + 1 ||
                   program.surface.DrawingOpen() || program.toolkit.HasPendingEvents())) {
-    broken = Violation{"frame", "the frame left events waiting, drawing open or did not present "
-                                "exactly once"};
+    broken = Violation{"frame",
+                       "the frame left events waiting, drawing open or did not present "
+                       "exactly once"};
   }
   if (!broken) {
-    broken = checker_.CheckFrame(
-        program.world, {program.toolkit, program.toolkit.TextOf(FieldSizeField),
-                        program.toolkit.TextOf(StatusField), pointerX_, pointerY_});
+    broken = checker_.CheckFrame(program.world,
+                                 {program.toolkit, program.toolkit.TextOf(FieldSizeField),
+                                  program.toolkit.TextOf(StatusField), pointerX_, pointerY_});
   }
   return broken;
 }

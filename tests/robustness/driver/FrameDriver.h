@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/World.h"
-#include "tests/robustness/driver/SearchObserver.h"
+#include "editing/StoredSearch.h"
 #include "tests/robustness/driver/SeededRandom.h"
 #include "tests/robustness/driver/UserAction.h"
 #include "tests/robustness/driver/WorldInvariants.h"
@@ -30,11 +30,24 @@ class FrameDriver {
 
   const World& CurrentWorld() const;
   std::int64_t FramesRun() const { return frames_; }
-  std::int64_t SearchesRun() const { return searches_.Count(); }
+  std::int64_t SearchesRun() const { return searches_; }
   std::int64_t ProgramStarts() const { return starts_; }
 
  private:
   struct Program;
+
+  // Checks each search the program runs the moment it returns.
+  class SearchCheck final : public SearchListener {
+   public:
+    explicit SearchCheck(FrameDriver& driver) : driver_(driver) {}
+    void SearchRan(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                   std::int64_t ty, std::int64_t result) override {
+      driver_.AfterSearch(world, sx, sy, tx, ty, result);
+    }
+
+   private:
+    FrameDriver& driver_;
+  };
 
   void StartProgram();
   std::optional<Violation> RunOneFrame();
@@ -45,7 +58,8 @@ class FrameDriver {
 
   SeededRandom random_;
   InvariantChecker checker_;
-  ObservedSearches searches_;
+  SearchCheck searchCheck_{*this};
+  std::int64_t searches_ = 0;
   std::unique_ptr<Program> program_;
   std::optional<Violation> searchViolation_;
   std::int64_t heldKeys_ = 0;
