@@ -3,7 +3,7 @@
 namespace quillfen {
 
 void ChangeFieldSize(AppState& state, std::int64_t trackBarPosition) {
-  state.FieldSize = (trackBarPosition + 1) * 4;
+  state.FieldSize = FieldSizeOfStep(trackBarPosition);
   UpdateGridSize(state);
 }
 

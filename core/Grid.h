@@ -12,14 +12,25 @@ inline constexpr std::int64_t InitialScreenHeight = 768;
 inline constexpr std::int64_t InitialFieldSize = 32;
 inline constexpr std::int64_t SmallestFieldSize = 4;
 inline constexpr std::int64_t LargestFieldSizeStep = 15;
+inline constexpr std::int64_t FieldSizeIncrement = 4;  // pixels between neighbouring steps
+
+// The cell size of a track-bar step (0 gives 4 pixels, 15 gives 64) and the step of a cell
+// size; everything that turns one into the other goes through these two.
+constexpr std::int64_t FieldSizeOfStep(std::int64_t step) {
+  return (step + 1) * FieldSizeIncrement;
+}
+constexpr std::int64_t StepOfFieldSize(std::int64_t fieldSize) {
+  return fieldSize / FieldSizeIncrement - 1;
+}
+inline constexpr std::int64_t LargestFieldSize = FieldSizeOfStep(LargestFieldSizeStep);
 // The track-bar position the cell-size watch starts from: no track bar has it, so the first
 // pass of the watch always takes the bar's position, wherever the user has already moved it.
 inline constexpr std::int64_t NoFieldSizeStepSeen = -1;
 
 // The maps are sized for the smallest cell size, one column and one row beyond the grid,
 // because the whole-map passes include column `Columns` and row `Rows`.
-inline constexpr std::int64_t MapColumns = InitialScreenWidth / SmallestFieldSize + 1;   // 207
-inline constexpr std::int64_t MapRows = InitialScreenHeight / SmallestFieldSize + 1;     // 193
+inline constexpr std::int64_t MapColumns = InitialScreenWidth / SmallestFieldSize + 1;  // 207
+inline constexpr std::int64_t MapRows = InitialScreenHeight / SmallestFieldSize + 1;    // 193
 inline constexpr std::int64_t MapStride = MapRows;
 
 // A fixed 207 x 193 block of signed 64-bit cells, stored column after column:

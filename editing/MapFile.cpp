@@ -22,7 +22,8 @@ struct HeaderField {
 };
 
 constexpr std::array HeaderFields = {
-    HeaderField{"fieldsize", &MapFile::fieldSize, 4, 64, "the cell size"},
+    HeaderField{"fieldsize", &MapFile::fieldSize, SmallestFieldSize, LargestFieldSize,
+                "the cell size"},
     HeaderField{"heuristic", &MapFile::heuristic, 0, 3, "the heuristic"},
     HeaderField{"directions", &MapFile::directions, 0, 3, "the neighbour pattern"},
     HeaderField{"start", &MapFile::startX, 0, MapColumns - 2, "the start column"},
@@ -77,7 +78,7 @@ std::string ReadHeader(std::string_view line, MapFile& map) {
     map.*field.field = value;
   }
   if (at != words.size()) return "malformed header: expected '" + std::string(HeaderForm) + "'";
-  if (map.fieldSize % 4 != 0) {
+  if (map.fieldSize % FieldSizeIncrement != 0) {
     return "the cell size " + std::to_string(map.fieldSize) + " is not one of 4, 8, ..., 64";
   }
   return {};
@@ -142,7 +143,7 @@ ParsedMap ParseMap(std::string_view text, const std::string& fileName) {
 
 void ApplyMap(const MapFile& map, World& world) {
   AppState& state = world.State;
-  ChangeFieldSize(state, map.fieldSize / 4 - 1);
+  ChangeFieldSize(state, StepOfFieldSize(map.fieldSize));
   state.HeuristicMode = map.heuristic;
   state.DirectionMode = map.directions;
   state.StartX = map.startX;

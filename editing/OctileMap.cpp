@@ -146,7 +146,7 @@ class OctileReader {
 
 // The largest cell size whose grid holds `width` x `height` cells (4 when none does).
 std::int64_t LargestFittingFieldSize(std::int64_t width, std::int64_t height) {
-  for (std::int64_t size = 4 * (LargestFieldSizeStep + 1); size > SmallestFieldSize; size -= 4) {
+  for (std::int64_t size = LargestFieldSize; size > SmallestFieldSize; size -= FieldSizeIncrement) {
     if (InitialScreenWidth / size >= width && InitialScreenHeight / size >= height) return size;
   }
   return SmallestFieldSize;
@@ -205,7 +205,7 @@ ParsedOctileMap ParseOctileMap(std::string_view text, const std::string& fileNam
 std::string ApplyOctileMap(const OctileMap& map, const std::string& fileName, World& world) {
   AppState& state = world.State;
   const Kept kept{std::min(map.width, OctileColumnsKept), std::min(map.height, OctileRowsKept)};
-  ChangeFieldSize(state, LargestFittingFieldSize(kept.width, kept.height) / 4 - 1);
+  ChangeFieldSize(state, StepOfFieldSize(LargestFittingFieldSize(kept.width, kept.height)));
   for (std::int64_t x = 0; x < MapColumns; ++x) {
     for (std::int64_t y = 0; y < MapRows; ++y) world.WallMap(x, y) = !FreeInKept(map, kept, x, y);
   }

@@ -64,7 +64,7 @@ struct Scenario {
 
   std::string Describe() const {
     std::ostringstream text;
-    text << "field size " << (fieldSizeStep + 1) * 4 << ", heuristic " << heuristic
+    text << "field size " << FieldSizeOfStep(fieldSizeStep) << ", heuristic " << heuristic
          << ", directions " << direction << ", seed " << seed << ", " << map << ", start "
          << start.first << "," << start.second << ", target " << target.first << ","
          << target.second;
@@ -156,7 +156,7 @@ TEST_P(SearchDifferential, IndexedSearchMatchesListWalks) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCellSize, SearchDifferential, ::testing::Range<std::int64_t>(0, 16),
                          [](const auto& info) {
-                           return "FieldSize" + std::to_string((info.param + 1) * 4);
+                           return "FieldSize" + std::to_string(FieldSizeOfStep(info.param));
                          });
 
 }  // namespace

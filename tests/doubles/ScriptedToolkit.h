@@ -12,10 +12,18 @@
 namespace quillfen {
 
 // A toolkit without a window. Controls are records; the test queues the events the user would
-// cause (changing a control's state as the user would, before its event is taken) and reads
-// back what the program created, set and wrote.
+// cause and reads back what the program created, set and wrote. Click, ClickCheckBox, Choose
+// and MoveTrackBar change the control's state at once; a change queued with its event is made
+// inside PollEvent, as the real toolkit makes it while it processes the user's action. For
+// long sessions the texts' history can be dropped, so memory stays the same however many
+// frames run.
 class ScriptedToolkit final : public Toolkit {
  public:
+  enum class TextHistory { Kept, Dropped };
+  enum class Change { None, SetState, Toggle };
+
+  explicit ScriptedToolkit(TextHistory history = TextHistory::Kept) : history_(history) {}
+
   struct Control {
     ControlSpec Spec;  // as created, but without its text: see CreatedText
     ControlKind Kind = ControlKind::PushButton;
@@ -28,9 +36,12 @@ class ScriptedToolkit final : public Toolkit {
   };
 
   // Queueing what the user does.
-  void QueueControlEvent(int id) { events_.push_back({EventControl, id}); }
+  void QueueControlEvent(int id, Change change = Change::None, std::int64_t value = 0) {
+    events_.push_back({EventControl, id, change, value});
+  }
   void QueueCloseRequest() { events_.push_back({EventCloseWindow, 0}); }
   void QueueOtherEvent(std::int64_t code) { events_.push_back({code, 0}); }
+  void ForgetPendingEvents() { events_.clear(); }
   void Click(int id) { QueueControlEvent(id); }
   // A check box ticks or unticks itself when clicked.
   void ClickCheckBox(int id) {
@@ -54,6 +65,12 @@ class ScriptedToolkit final : public Toolkit {
   const std::vector<int>& CreationOrder() const { return order_; }
   int Polls() const { return polls_; }
   std::size_t PendingEvents() const { return events_.size(); }
+  bool HasPendingEvents() const { return !events_.empty(); }
+  // The text a control shows now (empty for an id no control has).
+  std::string_view TextOf(int id) const {
+    const auto found = controls_.find(id);
+    return found != controls_.end() ? std::string_view(found->second.Text) : std::string_view();
+  }
 
   void CreateControl(const ControlSpec& spec) override {
     Control control;
@@ -75,8 +92,8 @@ class ScriptedToolkit final : public Toolkit {
   void SetControlState(int id, std::int64_t value) override { At(id).State = value; }
   void SetControlText(int id, std::string_view text) override {
     Control& control = At(id);
-    control.Text = std::string(text);
-    control.TextWrites.push_back(control.Text);
+    control.Text.assign(text);
+    if (history_ == TextHistory::Kept) control.TextWrites.push_back(control.Text);
   }
 
   std::int64_t PollEvent() override {
@@ -84,7 +101,10 @@ class ScriptedToolkit final : public Toolkit {
     if (events_.empty()) return EventNone;
     const Event event = events_.front();
     events_.pop_front();
-    if (event.Code == EventControl) lastId_ = event.Id;
+    if (event.Code == EventControl) {
+      MakeChange(event);
+      lastId_ = event.Id;
+    }
     return event.Code;
   }
   int EventControlId() const override { return lastId_; }
@@ -93,8 +113,21 @@ class ScriptedToolkit final : public Toolkit {
   struct Event {
     std::int64_t Code;
     int Id;
+    Change Kind = Change::None;
+    std::int64_t Value = 0;
   };
 
+  // A toolkit reports actions on controls it has; an id it never created only ever arrives
+  // as a notification without a state.
+  void MakeChange(const Event& event) {
+    const auto found = controls_.find(event.Id);
+    if (found == controls_.end()) return;
+    std::int64_t& state = found->second.State;
+    if (event.Kind == Change::SetState) state = event.Value;
+    if (event.Kind == Change::Toggle) state = state == 1 ? 0 : 1;
+  }
+
+  TextHistory history_;
   std::map<int, Control> controls_;
   std::vector<int> order_;
   std::deque<Event> events_;

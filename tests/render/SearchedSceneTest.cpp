@@ -72,8 +72,7 @@ TEST_P(SearchedSceneTest, EveryOptionOnDrawsEachListInItsLayer) {
   ASSERT_EQ(static_cast<std::int64_t>(path.size()), state.PathLength - 1);
   EXPECT_EQ((PixelPoint{path.front().X2, path.front().Y2}),
             CellCentre(state.TargetX, state.TargetY, fs));
-  EXPECT_EQ((PixelPoint{path.back().X, path.back().Y}),
-            CellCentre(state.StartX, state.StartY, fs));
+  EXPECT_EQ((PixelPoint{path.back().X, path.back().Y}), CellCentre(state.StartX, state.StartY, fs));
   for (std::size_t i = 1; i < path.size(); ++i) {
     EXPECT_EQ(path[i].X2, path[i - 1].X);
     EXPECT_EQ(path[i].Y2, path[i - 1].Y);
@@ -84,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, SearchedSceneTest,
                          ::testing::Values(SearchedCase{0, 0}, SearchedCase{7, 1},
                                            SearchedCase{15, 3}),
                          [](const auto& info) {
-                           return "FieldSize" + std::to_string((info.param.step + 1) * 4);
+                           return "FieldSize" + std::to_string(FieldSizeOfStep(info.param.step));
                          });
 
 }  // namespace

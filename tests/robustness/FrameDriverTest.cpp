@@ -11,7 +11,7 @@
 namespace quillfen {
 namespace {
 
-constexpr std::int64_t HoldW = std::int64_t{1} << 4;
+constexpr std::int64_t HoldW = HeldKeyBit(KeyW);
 
 void Play(FrameDriver& driver, const std::vector<UserAction>& actions) {
   for (const UserAction& action : actions) {

@@ -13,7 +13,7 @@
 #include "app/StatusLine.h"
 #include "core/Search.h"
 #include "core/StartUp.h"
-#include "tests/robustness/driver/HeadlessToolkit.h"
+#include "tests/doubles/ScriptedToolkit.h"
 #include "tests/robustness/driver/WorldInvariants.h"
 
 namespace quillfen {
@@ -64,12 +64,12 @@ class CheckedWorld : public ::testing::Test {
   }
 
   std::optional<Violation> CheckFrame() {
-    return checker.CheckFrame(world, {toolkit, toolkit.TextOf(FieldSizeField),
-                                      toolkit.TextOf(StatusField), -1, -1});
+    return checker.CheckFrame(
+        world, {toolkit, toolkit.TextOf(FieldSizeField), toolkit.TextOf(StatusField), -1, -1});
   }
 
   World world;
-  HeadlessToolkit toolkit;
+  ScriptedToolkit toolkit;
   InvariantChecker checker;
   SearchCall call;
 };
@@ -113,14 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"mark left in the extra column and row",
                [](World& w, SearchCall& c) { w.ClosedMap(c.Columns, c.Rows) = 1; }, "closed-map"},
         Damage{"open parent is open",
-               [](World& w, SearchCall&) {
-                 Record(w.OpenList, 0)->Parent = Record(w.OpenList, 1);
-               },
+               [](World& w, SearchCall&) { Record(w.OpenList, 0)->Parent = Record(w.OpenList, 1); },
                "parent"},
         Damage{"open parent is a path record",
-               [](World& w, SearchCall&) {
-                 Record(w.OpenList, 0)->Parent = Record(w.PathList, 1);
-               },
+               [](World& w, SearchCall&) { Record(w.OpenList, 0)->Parent = Record(w.PathList, 1); },
                "parent"},
         Damage{"closed parent closed later",
                [](World& w, SearchCall&) {
@@ -148,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"diagonal past a wall's corner", WallBesideADiagonal, "step"},
         Damage{"diagonal steps under the straight pattern",
                [](World&, SearchCall& c) { c.DirectionMode = DirectionsFourStraight; }, "step"},
-        Damage{"G one too high",
-               [](World& w, SearchCall&) { Record(w.ClosedList, 3)->G += 1; }, "costs"},
+        Damage{"G one too high", [](World& w, SearchCall&) { Record(w.ClosedList, 3)->G += 1; },
+               "costs"},
         Damage{"NodeCount one too high", [](World& w, SearchCall&) { ++w.State.NodeCount; },
                "node-count"},
         Damage{"PathLength one too low", [](World& w, SearchCall&) { --w.State.PathLength; },
@@ -159,9 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"path record off the parent chain",
                [](World& w, SearchCall&) { Record(w.PathList, 3)->Y += 1; }, "path-chain"},
         Damage{"path record linked past its neighbour",
-               [](World& w, SearchCall&) {
-                 Record(w.PathList, 2)->Parent = Record(w.PathList, 0);
-               },
+               [](World& w, SearchCall&) { Record(w.PathList, 2)->Parent = Record(w.PathList, 0); },
                "path-links"},
         Damage{"path cut short of the start",
                [](World& w, SearchCall&) {
@@ -182,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FrameDamage {
   const char* What;
-  std::function<void(World&, HeadlessToolkit&)> Apply;
+  std::function<void(World&, ScriptedToolkit&)> Apply;
   const char* Rule;
 };
 
@@ -209,39 +203,39 @@ INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedFrame,
     ::testing::Values(
         FrameDamage{"status still shows no path",
-                    [](World&, HeadlessToolkit& t) { t.SetControlText(StatusField, NoPathText); },
+                    [](World&, ScriptedToolkit& t) { t.SetControlText(StatusField, NoPathText); },
                     "status"},
-        FrameDamage{"redraw left pending", [](World& w, HeadlessToolkit&) { w.State.RedrawPending = 1; },
-                    "flags"},
+        FrameDamage{"redraw left pending",
+                    [](World& w, ScriptedToolkit&) { w.State.RedrawPending = 1; }, "flags"},
         FrameDamage{"pointer cell behind the pointer",
-                    [](World& w, HeadlessToolkit&) { w.State.PointerCellX = 0; }, "pointer-cell"},
+                    [](World& w, ScriptedToolkit&) { w.State.PointerCellX = 0; }, "pointer-cell"},
         FrameDamage{"heuristic not read back",
-                    [](World&, HeadlessToolkit& t) { t.SetControlState(HeuristicCombo, 3); },
+                    [](World&, ScriptedToolkit& t) { t.SetControlState(HeuristicCombo, 3); },
                     "controls"},
         FrameDamage{"cell size field stale",
-                    [](World&, HeadlessToolkit& t) { t.SetControlText(FieldSizeField, "36"); },
+                    [](World&, ScriptedToolkit& t) { t.SetControlText(FieldSizeField, "36"); },
                     "controls"},
         FrameDamage{"columns of another cell size",
-                    [](World& w, HeadlessToolkit&) { w.State.Columns = 22; }, "grid"},
+                    [](World& w, ScriptedToolkit&) { w.State.Columns = 22; }, "grid"},
         FrameDamage{"target off the maps",
-                    [](World& w, HeadlessToolkit&) { w.State.TargetY = MapRows - 1; }, "map-range"},
+                    [](World& w, ScriptedToolkit&) { w.State.TargetY = MapRows - 1; }, "map-range"},
         FrameDamage{"record changed after the search",
-                    [](World& w, HeadlessToolkit&) { Record(w.OpenList, 2)->H += 10; },
+                    [](World& w, ScriptedToolkit&) { Record(w.OpenList, 2)->H += 10; },
                     "lists-changed"},
         FrameDamage{"PathFound not the search's result",
-                    [](World& w, HeadlessToolkit& t) {
+                    [](World& w, ScriptedToolkit& t) {
                       w.State.PathFound = 0;
                       t.SetControlText(StatusField, NoPathText);
                     },
                     "path-found"},
         FrameDamage{"pattern changed without a search",
-                    [](World& w, HeadlessToolkit& t) {
+                    [](World& w, ScriptedToolkit& t) {
                       w.State.DirectionMode = DirectionsEight;
                       t.SetControlState(DirectionsCombo, DirectionsEight);
                     },
                     "stale-search"},
         FrameDamage{"closed map touched after the search",
-                    [](World& w, HeadlessToolkit&) { w.ClosedMap(0, 0) = 1; }, "closed-map"}),
+                    [](World& w, ScriptedToolkit&) { w.ClosedMap(0, 0) = 1; }, "closed-map"}),
     [](const ::testing::TestParamInfo<FrameDamage>& info) {
       std::string name = info.param.What;
       for (char& c : name) {

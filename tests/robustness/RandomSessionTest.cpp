@@ -45,10 +45,9 @@ bool PlaySession(const PlannedSession& plan, SessionTotals& totals) {
   const std::vector<UserAction> actions = RandomUserSession(plan.Seed, plan.Step, plan.Frames);
   const std::optional<SessionFailure> failure = RunSession(actions, plan.Seed, &totals);
   if (!failure) return true;
-  const std::vector<UserAction> shrunk =
-      ShrinkFailingSession(actions, *failure, [&plan](std::span<const UserAction> candidate) {
-        return RunSession(candidate, plan.Seed);
-      });
+  const std::vector<UserAction> shrunk = ShrinkFailingSession(
+      actions, *failure,
+      [&plan](std::span<const UserAction> candidate) { return RunSession(candidate, plan.Seed); });
   ADD_FAILURE() << "cell-size step " << plan.Step << ", "
                 << DescribeFailure(plan.Seed, *failure, shrunk)
                 << "replay: QUILLFEN_ROBUST_REPLAY=" << plan.Seed << "," << plan.Step << ","
@@ -95,14 +94,6 @@ TEST_P(RandomUserSessions, KeepEveryInvariant) {
 
 INSTANTIATE_TEST_SUITE_P(AtCellSizeStep, RandomUserSessions,
                          ::testing::Range<std::int64_t>(0, CellSizeSteps));
-
-std::vector<std::uint8_t> BytesOfHex(const std::string& hex) {
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  }
-  return bytes;
-}
 
 TEST(RandomUserSessionReplay, PlaysTheSessionNamedByAFailure) {
   if (const std::optional<std::string> input = Environment("QUILLFEN_ROBUST_INPUT")) {

@@ -12,15 +12,7 @@
 namespace quillfen {
 namespace {
 
-constexpr std::int64_t HoldW = std::int64_t{1} << 4;
-
-std::vector<std::uint8_t> BytesOfHex(const std::string& hex) {
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  }
-  return bytes;
-}
+constexpr std::int64_t HoldW = HeldKeyBit(KeyW);
 
 // Stands in for a program fault: a fill, then W held, then a frame breaks rule "planted"; the
 // same without any pointer move breaks another rule, which the shrink must not slip into.
@@ -53,9 +45,10 @@ TEST(ShrinkFailingSession, KeepsOnlyTheActionsTheFaultNeeds) {
 
   const std::vector<UserAction> shrunk = ShrinkFailingSession(actions, *failure, PlantedFault);
   ASSERT_EQ(shrunk.size(), 4u) << Describe(shrunk);
-  EXPECT_EQ(std::count_if(shrunk.begin(), shrunk.end(),
-                          [](const UserAction& a) { return a.What == UserAction::Kind::MovePointer; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(shrunk.begin(), shrunk.end(),
+                    [](const UserAction& a) { return a.What == UserAction::Kind::MovePointer; }),
+      1);
   EXPECT_EQ(shrunk.front(), UserAction::Control(11)) << Describe(shrunk);
   EXPECT_NE(std::find(shrunk.begin(), shrunk.end(), UserAction::Keys(HoldW | 1)), shrunk.end());
   EXPECT_EQ(shrunk.back(), UserAction::Frames(1));
@@ -64,14 +57,16 @@ TEST(ShrinkFailingSession, KeepsOnlyTheActionsTheFaultNeeds) {
 
 TEST(SessionCoding, PrintedReproducerDecodesToTheShrunkList) {
   const std::vector<UserAction> shrunk = {UserAction::Pointer(-1, 767), UserAction::Control(999),
-                                          UserAction::Choose(9, 3), UserAction::TrackBar(15),
-                                          UserAction::Keys(0xFF), UserAction::Frames(8)};
-  const std::string text = DescribeFailure(0xFEEDFACECAFEBEEFull, {5, 9, {"rule", "detail"}}, shrunk);
+                                          UserAction::Choose(9, 3),     UserAction::TrackBar(15),
+                                          UserAction::Keys(0xFF),       UserAction::Frames(8)};
+  const std::string text =
+      DescribeFailure(0xFEEDFACECAFEBEEFull, {5, 9, {"rule", "detail"}}, shrunk);
   const std::string marker = "as a frame-fuzzer input: ";
   const std::size_t hex = text.find(marker);
   ASSERT_NE(hex, std::string::npos) << text;
   const std::size_t from = hex + marker.size();
-  const SessionScript decoded = DecodeSession(BytesOfHex(text.substr(from, text.find(')', from) - from)));
+  const SessionScript decoded =
+      DecodeSession(BytesOfHex(text.substr(from, text.find(')', from) - from)));
   EXPECT_EQ(decoded.Seed, 0xFEEDFACECAFEBEEFull);
   EXPECT_EQ(decoded.Actions, shrunk);
 }

@@ -10,22 +10,12 @@
 #include "platform/SoftwareSurface.h"
 #include "tests/doubles/CountingPresenter.h"
 #include "tests/doubles/PatternRasterizer.h"
+#include "tests/doubles/RecordingMouse.h"
 #include "tests/doubles/ScriptedKeyboard.h"
 #include "tests/doubles/ScriptedPointer.h"
-#include "tests/robustness/driver/HeadlessToolkit.h"
+#include "tests/doubles/ScriptedToolkit.h"
 
 namespace quillfen {
-namespace {
-
-// The program uses nothing of the mouse but its calls.
-class IdleMouse final : public Mouse {
- public:
-  int OpenMouseInput() override { return 1; }
-  int PollMouse() override { return 1; }
-  void FreeMouseInput(int) override {}
-};
-
-}  // namespace
 
 // One run of the program, from start-up to shut-down, with its own facilities.
 struct FrameDriver::Program {
@@ -33,9 +23,9 @@ struct FrameDriver::Program {
       : platform{toolkit, keyboard, mouse, pointer, surface, random, &searches} {}
 
   World world;
-  HeadlessToolkit toolkit;
+  ScriptedToolkit toolkit{ScriptedToolkit::TextHistory::Dropped};
   ScriptedKeyboard keyboard;
-  IdleMouse mouse;
+  RecordingMouse mouse;  // the program uses nothing of the mouse but its calls
   ScriptedPointer pointer;
   PatternRasterizer font;
   CountingPresenter presenter;
@@ -126,12 +116,12 @@ std::optional<Violation> FrameDriver::RunOneFrame() {
 
 std::optional<Violation> FrameDriver::Apply(const UserAction& action) {
   using Kind = UserAction::Kind;
-  using Change = HeadlessToolkit::Change;
+  using Change = ScriptedToolkit::Change;
   if (firstFramePending_) {
     firstFramePending_ = false;
     if (std::optional<Violation> broken = RunOneFrame()) return broken;
   }
-  HeadlessToolkit& toolkit = program_->toolkit;
+  ScriptedToolkit& toolkit = program_->toolkit;
   switch (action.What) {
     case Kind::ControlEvent:
       toolkit.QueueControlEvent(action.Id);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/ControlIds.h"
+#include "app/StatusLine.h"
 #include "tests/robustness/driver/InvariantHelpers.h"
 
 // What every frame must end with: the state mirrors the controls and the input, and nothing
@@ -11,19 +13,6 @@ namespace quillfen {
 namespace {
 
 using namespace invariants;
-
-// Ids and texts the program shares with the window; spelt out here so that the check does
-// Ids and texts the program shares with the window; spelt out here so that the check does
-// not take them from the code it checks.
-constexpr int HeuristicComboId = 6;
-constexpr int FieldSizeTrackBarId = 7;
-constexpr int DirectionsComboId = 9;
-constexpr int AutopathCheckBoxId = 12;
-constexpr int ShowValuesCheckBoxId = 13;
-constexpr int ShowGridCheckBoxId = 14;
-constexpr int ShowLinesCheckBoxId = 15;
-constexpr std::string_view ValidPathStatus = "               Valid path!";
-constexpr std::string_view NoPathStatus = "         NO PATH FOUND!";
 
 std::int64_t TickedFlag(const Toolkit& controls, int id) {
   return controls.GetControlState(id) == 1 ? 1 : 0;
@@ -35,16 +24,15 @@ std::optional<Violation> InvariantChecker::CheckControls(const World& world,
                                                          const FrameInput& input) const {
   const AppState& state = world.State;
   const Toolkit& controls = input.Controls;
-  const bool mirrored =
-      state.HeuristicMode == controls.GetControlState(HeuristicComboId) &&
-      state.DirectionMode == controls.GetControlState(DirectionsComboId) &&
-      state.FieldSizeStep == controls.GetControlState(FieldSizeTrackBarId) &&
-      state.Autopath == TickedFlag(controls, AutopathCheckBoxId) &&
-      state.ShowValues == TickedFlag(controls, ShowValuesCheckBoxId) &&
-      state.ShowGrid == TickedFlag(controls, ShowGridCheckBoxId) &&
-      state.ShowLines == TickedFlag(controls, ShowLinesCheckBoxId);
+  const bool mirrored = state.HeuristicMode == controls.GetControlState(HeuristicCombo) &&
+                        state.DirectionMode == controls.GetControlState(DirectionsCombo) &&
+                        state.FieldSizeStep == controls.GetControlState(FieldSizeTrackBar) &&
+                        state.Autopath == TickedFlag(controls, AutopathCheckBox) &&
+                        state.ShowValues == TickedFlag(controls, ShowValuesCheckBox) &&
+                        state.ShowGrid == TickedFlag(controls, ShowGridCheckBox) &&
+                        state.ShowLines == TickedFlag(controls, ShowLinesCheckBox);
   if (!mirrored) return Broken("controls", "the state does not mirror the controls");
-  if (state.FieldSize != (state.FieldSizeStep + 1) * 4 ||
+  if (state.FieldSize != FieldSizeOfStep(state.FieldSizeStep) ||
       state.Columns != state.ScreenWidth / state.FieldSize ||
       state.Rows != state.ScreenHeight / state.FieldSize || state.ScreenWidth != 824 ||
       state.ScreenHeight != 768) {
@@ -62,8 +50,8 @@ std::optional<Violation> InvariantChecker::CheckControls(const World& world,
 std::optional<Violation> InvariantChecker::CheckFlagsAndCells(const World& world,
                                                               const FrameInput& input) const {
   const AppState& state = world.State;
-  if (state.RedrawPending != 0 || state.CursorBoxEnabled != 1 || state.Tool < 0 ||
-      state.Tool > 4 || (state.PathFound != 0 && state.PathFound != 1)) {
+  if (state.RedrawPending != 0 || state.CursorBoxEnabled != 1 || state.Tool < 0 || state.Tool > 4 ||
+      (state.PathFound != 0 && state.PathFound != 1)) {
     return Broken("flags", "RedrawPending " + std::to_string(state.RedrawPending) +
                                ", CursorBoxEnabled " + std::to_string(state.CursorBoxEnabled) +
                                ", Tool " + std::to_string(state.Tool) + ", PathFound " +
@@ -78,7 +66,8 @@ std::optional<Violation> InvariantChecker::CheckFlagsAndCells(const World& world
   const std::int64_t cellY = outside ? -1 : input.PointerY / state.FieldSize;
   if (state.PointerCellX != cellX || state.PointerCellY != cellY) {
     return Broken("pointer-cell", "pointer " + Cell(input.PointerX, input.PointerY) +
-                                      " gives cell " + Cell(state.PointerCellX, state.PointerCellY));
+                                      " gives cell " +
+                                      Cell(state.PointerCellX, state.PointerCellY));
   }
   return std::nullopt;
 }
@@ -106,13 +95,12 @@ std::optional<Violation> InvariantChecker::CheckSinceLastSearch(const World& wor
   }
   if (state.PathFound != call.Result) {
     return Broken("path-found", "PathFound " + std::to_string(state.PathFound) +
-                                    " after a search that returned " +
-                                    std::to_string(call.Result));
+                                    " after a search that returned " + std::to_string(call.Result));
   }
   if (state.DirectionMode != call.DirectionMode || state.HeuristicMode != call.HeuristicMode) {
     return Broken("stale-search", "the last search ran with other modes than those chosen");
   }
-  const std::string_view wanted = state.PathFound != 0 ? ValidPathStatus : NoPathStatus;
+  const std::string_view wanted = state.PathFound != 0 ? ValidPathText : NoPathText;
   if (input.StatusText != wanted) {
     return Broken("status", "the status field shows \"" + std::string(input.StatusText) +
                                 "\" with PathFound " + std::to_string(state.PathFound));
@@ -120,8 +108,7 @@ std::optional<Violation> InvariantChecker::CheckSinceLastSearch(const World& wor
   return CheckClosedMap(world, call);
 }
 
-std::optional<Violation> InvariantChecker::CheckFrame(const World& world,
-                                                      const FrameInput& input) {
+std::optional<Violation> InvariantChecker::CheckFrame(const World& world, const FrameInput& input) {
   std::optional<Violation> broken = CheckControls(world, input);
   if (!broken) broken = CheckFlagsAndCells(world, input);
   if (!broken) broken = CheckSinceLastSearch(world, input);

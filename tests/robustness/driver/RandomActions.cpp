@@ -5,12 +5,16 @@
 #include <random>
 #include <vector>
 
+#include "app/ControlIds.h"
+#include "core/Grid.h"
+#include "platform/SoftwareSurface.h"
+
 namespace quillfen {
 namespace {
 
-constexpr std::int64_t LayoutWidth = 824;
-constexpr std::int64_t LayoutHeight = 768;
-constexpr std::int64_t PanelLeft = 801;
+constexpr std::int64_t LayoutWidth = InitialScreenWidth;
+constexpr std::int64_t LayoutHeight = InitialScreenHeight;
+constexpr std::int64_t PanelLeft = SoftwareSurface::SurfaceWidth;
 constexpr int PointerOutside = -1;
 
 class RandomUser {
@@ -29,8 +33,9 @@ class RandomUser {
     if (roll < 500) return PointerMove();
     if (roll < 650) return UserAction::Keys(KeyMask());
     if (roll < 800) return UserAction::Control(ClickedControl());
-    if (roll < 860) return UserAction::Choose(Below(2) == 0 ? 6 : 9, Below(4));
-    if (roll < 920) return UserAction::Toggle(12 + Below(4));
+    if (roll < 860)
+      return UserAction::Choose(Below(2) == 0 ? HeuristicCombo : DirectionsCombo, Below(4));
+    if (roll < 920) return UserAction::Toggle(AutopathCheckBox + Below(4));
     if (roll < 940) return TrackBarMove();
     if (roll < 970) return UserAction::Other(OtherEventCodes[Below(std::size(OtherEventCodes))]);
     if (roll < 997) return UserAction::Foreground(Below(3) != 0);
@@ -48,15 +53,19 @@ class RandomUser {
   bool Chance(int perThousand) { return Below(1000) < perThousand; }
 
   // Mostly a frame or two between actions, sometimes a key held for a while.
-  std::int64_t FrameCount() { return Chance(800) ? Between(1, 2) : Between(3, MostFramesPerAction); }
+  std::int64_t FrameCount() {
+    return Chance(800) ? Between(1, 2) : Between(3, MostFramesPerAction);
+  }
 
   UserAction PointerMove() {
-    const std::int64_t size = (step_ + 1) * 4;
+    const std::int64_t size = FieldSizeOfStep(step_);
     const std::int64_t gridWidth = std::min(LayoutWidth / size * size, ClientWidth);
     const std::int64_t gridHeight = LayoutHeight / size * size;
     const int roll = Below(100);
-    if (roll < 70) return UserAction::Pointer(Between(0, gridWidth - 1), Between(0, gridHeight - 1));
-    if (roll < 80) return UserAction::Pointer(Between(PanelLeft, ClientWidth - 1), Between(0, ClientHeight - 1));
+    if (roll < 70)
+      return UserAction::Pointer(Between(0, gridWidth - 1), Between(0, gridHeight - 1));
+    if (roll < 80)
+      return UserAction::Pointer(Between(PanelLeft, ClientWidth - 1), Between(0, ClientHeight - 1));
     if (roll < 88) return UserAction::Pointer(PointerOutside, PointerOutside);
     if (roll < 94) {
       // Left between the two reads: one coordinate still inside.
@@ -70,10 +79,10 @@ class RandomUser {
   std::int64_t KeyMask() {
     if (Chance(300)) return 0;
     std::int64_t mask = 0;
-    for (int bit = 0; bit < 6; ++bit) {
+    for (int bit = 0; bit < CommandKeyCount; ++bit) {
       if (Chance(250)) mask |= std::int64_t{1} << bit;
     }
-    if (Chance(50)) mask |= std::int64_t{1} << 7;
+    if (Chance(50)) mask |= HeldKeyBit(KeypadEnterCode);
     if (Chance(8)) {
       mask |= EscapeKeyBit;
       ReturnAfterRestart();
@@ -82,7 +91,9 @@ class RandomUser {
   }
 
   int ClickedControl() {
-    static constexpr std::array<int, 8> Busy = {5, 5, 10, 11, 11, 1, 2, 3};
+    static constexpr std::array<int, 8> Busy = {FindPathButton,  FindPathButton, ResetMapButton,
+                                                FillMapButton,   FillMapButton,  StartPosButton,
+                                                TargetPosButton, WallButton};
     if (Chance(600)) return Busy[Below(Busy.size())];
     return EventControlIds[Below(std::size(EventControlIds))];
   }
@@ -95,7 +106,7 @@ class RandomUser {
 
   // Away from the session's cell size and back again.
   UserAction TrackBarMove() {
-    step_ = step_ != homeStep_ && Chance(700) ? homeStep_ : Between(0, 15);
+    step_ = step_ != homeStep_ && Chance(700) ? homeStep_ : Between(0, LargestFieldSizeStep);
     return UserAction::TrackBar(step_);
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Search.h"
 #include "tests/robustness/driver/InvariantHelpers.h"
 
 // What every search must leave behind: the lists, the closed map, the counters and the path.
@@ -21,7 +22,7 @@ bool InGrid(const SearchCall& call, std::int64_t x, std::int64_t y) {
 SearchCall NoteSearch(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                       std::int64_t ty, std::int64_t result) {
   const AppState& state = world.State;
-  return {sx, sy, tx, ty, state.Columns, state.Rows, state.DirectionMode, state.HeuristicMode,
+  return {sx,    sy, tx, ty, state.Columns, state.Rows, state.DirectionMode, state.HeuristicMode,
           result};
 }
 
@@ -40,24 +41,24 @@ InvariantChecker::Step InvariantChecker::StepBetween(const World& world, const S
   const auto free = [&](std::int64_t x, std::int64_t y) { return world.WallMap(x, y) == 0; };
   bool allowed = false;
   switch (call.DirectionMode) {
-    case 0:
+    case DirectionsEight:
       allowed = straight || diagonal;
       break;
-    case 1:
+    case DirectionsEightNoCutting:
       // No corner cutting, and no diagonal at all from column 0 or row 0.
       allowed = straight || (diagonal && from.X >= 1 && from.Y >= 1 && from.X <= call.Columns &&
                              from.Y <= call.Rows && free(toX, from.Y) && free(from.X, toY));
       break;
-    case 2:
+    case DirectionsFourStraight:
       allowed = straight;
       break;
-    case 3:
+    case DirectionsFourDiagonal:
       allowed = diagonal;
       break;
     default:
       break;
   }
-  return {allowed, diagonal ? 14 : 10};
+  return {allowed, diagonal ? DiagonalCost : StraightCost};
 }
 
 bool InvariantChecker::IsClosedRecord(const PathNode* record) const {
@@ -110,11 +111,11 @@ std::optional<Violation> InvariantChecker::CheckClosedList(const World& world,
       return;
     }
     if (order == 0) {
-      if (node.X != call.StartX || node.Y != call.StartY || node.Parent != nullptr ||
-          node.F != 0 || node.G != 0 || node.H != 0) {
-        broken = Broken("closed-start", "the first closed record " + Cell(node.X, node.Y) +
-                                            " is not the bare start " +
-                                            Cell(call.StartX, call.StartY));
+      if (node.X != call.StartX || node.Y != call.StartY || node.Parent != nullptr || node.F != 0 ||
+          node.G != 0 || node.H != 0) {
+        broken =
+            Broken("closed-start", "the first closed record " + Cell(node.X, node.Y) +
+                                       " is not the bare start " + Cell(call.StartX, call.StartY));
       }
     } else {
       // Only the records before this one are indexed yet, so a parent closed later fails.
@@ -221,8 +222,8 @@ std::optional<Violation> InvariantChecker::CheckPath(const World& world,
   if (broken) return broken;
   if (previous == nullptr || previous->X != call.StartX || previous->Y != call.StartY ||
       along != nullptr) {
-    return Broken("path-chain", "the path does not end at the start " +
-                                    Cell(call.StartX, call.StartY));
+    return Broken("path-chain",
+                  "the path does not end at the start " + Cell(call.StartX, call.StartY));
   }
   return std::nullopt;
 }
@@ -244,8 +245,7 @@ std::uint64_t InvariantChecker::Fingerprint(const World& world) const {
   return hash;
 }
 
-std::optional<Violation> InvariantChecker::CheckSearch(const World& world,
-                                                       const SearchCall& call) {
+std::optional<Violation> InvariantChecker::CheckSearch(const World& world, const SearchCall& call) {
   lastSearch_ = call;
   if (call.Columns < 1 || call.Columns >= MapColumns || call.Rows < 1 || call.Rows >= MapRows ||
       !EndInRange(call.StartX, call.StartY) || !EndInRange(call.TargetX, call.TargetY)) {

@@ -94,12 +94,11 @@ std::vector<UserAction> ShrinkFailingSession(std::vector<UserAction> actions,
 
 std::string DescribeFailure(std::uint64_t seed, const SessionFailure& failure,
                             std::span<const UserAction> shrunk) {
-  return "seed " + std::to_string(seed) + ": frame " + std::to_string(failure.Frame) +
-         " (action " + std::to_string(failure.ActionIndex + 1) + ") broke [" +
-         failure.What.Rule + "] " + failure.What.Detail + "\nshortest failing list (" +
-         std::to_string(shrunk.size()) + " actions; as a frame-fuzzer input: " +
-         HexText(EncodeSession({seed, {shrunk.begin(), shrunk.end()}})) + "):\n" +
-         Describe(shrunk);
+  return "seed " + std::to_string(seed) + ": frame " + std::to_string(failure.Frame) + " (action " +
+         std::to_string(failure.ActionIndex + 1) + ") broke [" + failure.What.Rule + "] " +
+         failure.What.Detail + "\nshortest failing list (" + std::to_string(shrunk.size()) +
+         " actions; as a frame-fuzzer input: " +
+         HexText(EncodeSession({seed, {shrunk.begin(), shrunk.end()}})) + "):\n" + Describe(shrunk);
 }
 
 }  // namespace quillfen

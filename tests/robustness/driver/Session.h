@@ -40,8 +40,7 @@ using SessionReplay =
 // to one. Gives up improving after `replayBudget` replays.
 std::vector<UserAction> ShrinkFailingSession(std::vector<UserAction> actions,
                                              const SessionFailure& failure,
-                                             const SessionReplay& replay,
-                                             int replayBudget = 400);
+                                             const SessionReplay& replay, int replayBudget = 400);
 
 // What a failing test prints: the seed, the failure, and the shrunk list as text and as the
 // bytes the frame fuzzer takes.

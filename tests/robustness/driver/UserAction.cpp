@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <iterator>
 
+#include "app/ControlIds.h"
+#include "core/Grid.h"
+
 namespace quillfen {
 namespace {
 
@@ -12,12 +15,10 @@ using Kind = UserAction::Kind;
 
 constexpr std::array<const char*, std::size(HeldKeyCodes)> HeldKeyNames = {
     "Enter", "S", "T", "Backspace", "W", "P", "Escape", "KeypadEnter"};
-constexpr int FirstCheckBox = 12;
-constexpr int CheckBoxCount = 4;
-constexpr int HeuristicComboId = 6;
-constexpr int DirectionsComboId = 9;
+constexpr int FirstCheckBox = AutopathCheckBox;  // then the three show options
+constexpr int CheckBoxCount = ShowLinesCheckBox - AutopathCheckBox + 1;
 constexpr int ComboItemCount = 4;
-constexpr int TrackBarPositions = 16;
+constexpr int TrackBarPositions = LargestFieldSizeStep + 1;
 
 template <typename Table, typename Value>
 std::uint8_t IndexIn(const Table& table, Value value) {
@@ -85,7 +86,7 @@ bool DecodeOperands(Kind kind, ByteReader& reader, UserAction& action) {
       action = UserAction::Control(EventControlIds[byte % std::size(EventControlIds)]);
       break;
     case Kind::ChooseItem:
-      action = UserAction::Choose((byte & 1) != 0 ? DirectionsComboId : HeuristicComboId,
+      action = UserAction::Choose((byte & 1) != 0 ? DirectionsCombo : HeuristicCombo,
                                   (byte >> 1) % ComboItemCount);
       break;
     case Kind::MoveTrackBar:
@@ -121,7 +122,7 @@ std::string Describe(const UserAction& action) {
       return "choose item " + number(action.Value) + " of combo box " + number(action.Id);
     case Kind::MoveTrackBar:
       return "track bar to " + number(action.Value) + " (cell size " +
-             number((action.Value + 1) * 4) + ")";
+             number(FieldSizeOfStep(action.Value)) + ")";
     case Kind::ToggleCheckBox:
       return "click check box " + number(action.Id);
     case Kind::OtherEvent:
@@ -158,7 +159,7 @@ std::vector<std::uint8_t> EncodeActions(std::span<const UserAction> actions) {
         break;
       case Kind::ChooseItem:
         bytes.push_back(static_cast<std::uint8_t>((action.Value % ComboItemCount) << 1 |
-                                                  (action.Id == DirectionsComboId ? 1 : 0)));
+                                                  (action.Id == DirectionsCombo ? 1 : 0)));
         break;
       case Kind::MoveTrackBar:
         bytes.push_back(static_cast<std::uint8_t>(action.Value % TrackBarPositions));
@@ -229,6 +230,15 @@ std::string HexText(std::span<const std::uint8_t> bytes) {
     text += Digits[byte & 0xF];
   }
   return text;
+}
+
+std::vector<std::uint8_t> BytesOfHex(std::string_view hex) {
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes.push_back(
+        static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  }
+  return bytes;
 }
 
 }  // namespace quillfen

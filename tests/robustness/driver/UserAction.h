@@ -5,7 +5,11 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "app/ControlIds.h"
+#include "platform/Keyboard.h"
 
 namespace quillfen {
 
@@ -57,18 +61,52 @@ struct UserAction {
 
 // Key codes that HoldKeys can hold, bit 0 first: the six command keys in command order,
 // Escape, and the keypad's Enter, which must act as no key at all.
-inline constexpr int HeldKeyCodes[] = {28, 31, 20, 14, 17, 25, 1, 156};
-inline constexpr std::int64_t EscapeKeyBit = std::int64_t{1} << 6;
+inline constexpr int KeypadEnterCode = 156;  // an extended code, no key of the program
+inline constexpr int HeldKeyCodes[] = {KeyEnter, KeyS, KeyT,      KeyBackspace,
+                                       KeyW,     KeyP, KeyEscape, KeypadEnterCode};
+inline constexpr int CommandKeyCount = 6;  // the first six
+// The bit of a key in a HoldKeys mask.
+constexpr std::int64_t HeldKeyBit(int keyCode) {
+  std::int64_t bit = 0;
+  while (HeldKeyCodes[bit] != keyCode) ++bit;
+  return std::int64_t{1} << bit;
+}
+inline constexpr std::int64_t EscapeKeyBit = HeldKeyBit(KeyEscape);
 
 // Control ids that window events may carry: every control of the panel, and a few ids that
 // no control has.
-inline constexpr int EventControlIds[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,
-                                          10,  11,  12,  13,  14,  15,  16,  100, 101,
-                                          102, 103, 104, 105, 106, 107, 108, 0,   17, 999};
+inline constexpr int EventControlIds[] = {StartPosButton,
+                                          TargetPosButton,
+                                          WallButton,
+                                          DeleteButton,
+                                          FindPathButton,
+                                          HeuristicCombo,
+                                          FieldSizeTrackBar,
+                                          FieldSizeField,
+                                          DirectionsCombo,
+                                          ResetMapButton,
+                                          FillMapButton,
+                                          AutopathCheckBox,
+                                          ShowValuesCheckBox,
+                                          ShowGridCheckBox,
+                                          ShowLinesCheckBox,
+                                          StatusField,
+                                          HeuristicLabel,
+                                          DirectionsLabel,
+                                          FieldSizeLabel,
+                                          CreditLabel,
+                                          WallKeyLabel,
+                                          StartKeyLabel,
+                                          TargetKeyLabel,
+                                          EnterKeyLabel,
+                                          BackspaceKeyLabel,
+                                          0,
+                                          17,
+                                          999};
 // Codes of other window events: paint, timer, pointer moves and the like.
 inline constexpr std::int64_t OtherEventCodes[] = {15, 275, 512, 513, 514, 20, 6, 28};
 
-inline constexpr std::int64_t ClientWidth = 1024;
+inline constexpr std::int64_t ClientWidth = 1024;  // the main window's client area
 inline constexpr std::int64_t ClientHeight = 768;
 inline constexpr std::int64_t MostFramesPerAction = 8;
 
@@ -98,5 +136,7 @@ SessionScript DecodeSession(std::span<const std::uint8_t> bytes);
 
 // The bytes as lowercase hexadecimal, for reproducers printed in a failure.
 std::string HexText(std::span<const std::uint8_t> bytes);
+// The bytes of such a text, to play a printed reproducer again.
+std::vector<std::uint8_t> BytesOfHex(std::string_view hex);
 
 }  // namespace quillfen
