@@ -20,3 +20,18 @@ function(quillfen_add_test_suite name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()
+
+# A run of a program that passes only on its exact exit status, standard output and standard
+# error (each without its final line break; output not given must be empty).
+#
+#   quillfen_add_program_test(<name> STATUS <n> [STDOUT <text>] [STDERR <text>]
+#                             COMMAND <program> <arguments>...)
+function(quillfen_add_program_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 run "" "STATUS;STDOUT;STDERR" "COMMAND")
+  if(run_UNPARSED_ARGUMENTS OR NOT DEFINED run_STATUS OR NOT run_COMMAND)
+    message(FATAL_ERROR "quillfen_add_program_test(${name}): needs STATUS and COMMAND")
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/support/expect_run.sh ${run_STATUS}
+                   "${run_STDOUT}" "${run_STDERR}" -- ${run_COMMAND})
+endfunction()

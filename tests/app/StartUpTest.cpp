@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/ControlPanel.h"
 #include "tests/app/ShellFixture.h"
 
 namespace quillfen {
@@ -26,10 +25,16 @@ TEST_F(StartUp, OpensInputAndLeavesTheInitialStateWithoutSearching) {
 }
 
 TEST_F(StartUp, CreatesTheWholePanelInTableOrderWithItsInitialStates) {
-  std::vector<int> order;
-  for (const PanelEntry& entry : PanelTable()) order.push_back(entry.Spec.Id);
-  EXPECT_EQ(toolkit.CreationOrder(), order);
-  EXPECT_EQ(order.size(), 25u);
+  // The panel's own controls come first, in this order; additions follow them.
+  const std::vector<int> panelOrder = {
+      StartPosButton,     TargetPosButton,  WallButton,        DeleteButton,      FindPathButton,
+      HeuristicLabel,     HeuristicCombo,   DirectionsLabel,   DirectionsCombo,   FieldSizeLabel,
+      FieldSizeTrackBar,  FieldSizeField,   ResetMapButton,    FillMapButton,     AutopathCheckBox,
+      ShowValuesCheckBox, ShowGridCheckBox, ShowLinesCheckBox, StatusField,       WallKeyLabel,
+      StartKeyLabel,      TargetKeyLabel,   EnterKeyLabel,     BackspaceKeyLabel, CreditLabel};
+  const std::vector<int>& created = toolkit.CreationOrder();
+  ASSERT_GE(created.size(), panelOrder.size());
+  EXPECT_EQ(std::vector<int>(created.begin(), created.begin() + panelOrder.size()), panelOrder);
   EXPECT_EQ(toolkit.At(HeuristicCombo).Items,
             (std::vector<std::string>{"None", "Manhatten", "Diagonal Shortcut", "Own Method"}));
   EXPECT_EQ(

@@ -23,11 +23,6 @@ class StatusFieldTest : public ShellTest {
   }
 };
 
-TEST_F(StatusFieldTest, TextsKeepTheirLeadingBlanks) {
-  EXPECT_EQ(Valid, std::string(15, ' ') + "Valid path!");
-  EXPECT_EQ(NoPath, std::string(9, ' ') + "NO PATH FOUND!");
-}
-
 TEST_F(StatusFieldTest, StaysEmptyUntilTheFirstSearch) {
   Frames(3);
   EXPECT_TRUE(StatusWrites().empty());

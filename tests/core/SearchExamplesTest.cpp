@@ -28,6 +28,10 @@ struct Example {
   std::int64_t openCount = Unchecked;
 };
 
+void PrintTo(const Example& example, std::ostream* out) {
+  *out << example.name;
+}
+
 std::vector<Cell> Row12From22To2() {
   std::vector<Cell> cells;
   for (std::int64_t x = 22; x >= 2; --x) cells.emplace_back(x, 12);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct Implementation {
   std::string name;
   SearchFunction search;
 };
+
+inline void PrintTo(const Implementation& implementation, std::ostream* out) {
+  *out << implementation.name << " search";
+}
 
 // Every search of the program, so that each documented outcome is checked on each.
 inline const std::vector<Implementation>& Implementations() {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <utility>
 
@@ -82,6 +83,11 @@ struct BoxCase {
   const char* name;
   int x, y, width, height;
 };
+
+void PrintTo(const BoxCase& box, std::ostream* out) {
+  *out << box.name << " (" << box.x << ", " << box.y << ", " << box.width << " x " << box.height
+       << ")";
+}
 
 // Inside, across each edge and corner, wholly outside, and degenerate sizes.
 constexpr BoxCase BoxCases[] = {

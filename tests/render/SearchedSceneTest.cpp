@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "core/Search.h"
@@ -31,6 +32,11 @@ struct SearchedCase {
   std::int64_t step;
   int textsPerClosedNode;
 };
+
+void PrintTo(const SearchedCase& searched, std::ostream* out) {
+  *out << "cell size " << FieldSizeOfStep(searched.step) << ", " << searched.textsPerClosedNode
+       << " texts per closed node";
+}
 
 class SearchedSceneTest : public ::testing::TestWithParam<SearchedCase> {};
 
