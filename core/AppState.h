@@ -29,7 +29,9 @@ struct AppState {
   std::int64_t ScreenWidth = 0;   // width of the area over which the grid is laid out
   std::int64_t ScreenHeight = 0;  // height of that area
   std::int64_t FieldSize = 0;     // edge of one cell in pixels, 4 to 64 in steps of 4
-  std::int64_t MainWindow = 0;    // the toolkit's handle of the main window
+  // Stays 0: the window belongs to the toolkit object, which the surface, the pointer and the
+  // keyboard are given directly, so no handle needs to travel through the state.
+  std::int64_t MainWindow = 0;
   std::int64_t PointerCellX = 0;
   std::int64_t PointerCellY = 0;
   std::int64_t Tool = 0;
@@ -50,6 +52,10 @@ struct AppState {
   std::int64_t TargetY = 0;
   std::int64_t HeuristicMode = 0;
   std::int64_t DirectionMode = 0;
+  // `PathFound` at the start of the frame. Kept up to date, but the status line does not decide
+  // by it: a first search that finds no path leaves `PathFound` at 0, as it was, yet the field,
+  // empty until then, must say so. The status line compares with what it last wrote instead
+  // (app/StatusLine.h).
   std::int64_t PreviousPathFound = 0;
   std::int64_t LastEvent = 0;
   std::int64_t FieldSizeStep = 0;  // track-bar position last seen by change detection
