@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/Search.h"
+#include "core/SearchScratch.h"
 #include "core/SearchState.h"
 #include "core/World.h"
 
@@ -47,9 +48,9 @@ class IndexedSearch {
   IndexedSearch(World& world, std::int64_t tx, std::int64_t ty, SearchTrace* trace = nullptr)
       : world_(world),
         trace_(trace),
-        cells_(world.Search.Cells.Access()),
-        order_(world.Search.OpenOrder),
-        open_(world.Search.OpenRecords.data()),
+        cells_(world.Search.Scratch().Cells.Access()),
+        order_(world.Search.Scratch().OpenOrder),
+        open_(world.Search.Scratch().OpenRecords.data()),
         columns_(world.State.Columns),
         rows_(world.State.Rows),
         tx_(tx),
@@ -104,14 +105,14 @@ class IndexedSearch {
     world_.PathList.Clear();
     world_.State.NodeCount = 0;
     world_.State.PathLength = 0;
-    world_.Search.Cells.Reset(world_.WallMap, columns_, rows_);
+    world_.Search.Scratch().Cells.Reset(world_.WallMap, columns_, rows_);
   }
 
   // `ClosedMap` is cleared over the grid and the column and row beyond it, and 1 at every
   // closed cell; the start is closed wherever it lies.
   void Finish(std::int64_t sx, std::int64_t sy) {
     world_.State.NodeCount = inserted_;
-    world_.Search.Cells.WriteClosed(world_.ClosedMap, columns_, rows_);
+    world_.Search.Scratch().Cells.WriteClosed(world_.ClosedMap, columns_, rows_);
     world_.ClosedMap(sx, sy) = 1;
   }
 

@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/Grid.h"
 #include "core/NodeList.h"
-#include "core/SearchScratch.h"
+#include "core/SearchWorkspace.h"
 
 namespace quillfen {
 
@@ -17,7 +17,7 @@ struct World {
   NodeList OpenList;
   NodeList ClosedList;
   NodeList PathList;
-  SearchScratch Search;  // working storage of FindPath, kept to avoid allocating per search
+  SearchWorkspace Search;  // the search's own storage, kept to avoid allocating per search
 
   World() = default;
   World(const World&) = delete;
