@@ -34,55 +34,65 @@ constexpr std::int32_t HeuristicValue(std::int64_t mode, std::int64_t dx, std::i
 // One search, compiled for one heuristic and one neighbour pattern, and with or without the
 // trace (`Traced`), so that the program's ordinary searches carry no trace code at all.
 //
-// Open records live in scratch storage, numbered by insertion, while the search runs: the
-// cell status finds a cell's record, and the queue yields the record a walk of the open list
-// would choose (lowest F, earliest inserted among equals). Only what is still open at the
-// end is appended to `OpenList`, in insertion order, which is the list the walks leave.
+// Open records exist only as their cells while the search runs: the cell's word holds G and
+// its open slot parent, H and coordinates, and the queue yields the cell a walk of the open
+// list would choose (lowest F, earliest inserted among equals). Only what is still open at
+// the end is written into `OpenList`, in insertion order, which is the list the walks leave.
 // Closed records go into `ClosedList` as they close, because parent links point at them.
 //
 // The start and the state's target lie within columns 0 to 205 and rows 0 to 191, as every
 // caller keeps them: the cells' border and the queue's room for F values are sized for that.
 template <std::int64_t HeuristicMode, std::int64_t DirectionMode, bool Traced = false>
 class IndexedSearch {
+  using C = SearchCells;
+
  public:
   IndexedSearch(World& world, std::int64_t tx, std::int64_t ty, SearchTrace* trace = nullptr)
       : world_(world),
+        scratch_(world.Search.Scratch()),
         trace_(trace),
-        cells_(world.Search.Scratch().Cells.Access()),
-        order_(world.Search.Scratch().OpenOrder),
-        open_(world.Search.Scratch().OpenRecords.data()),
+        words_(scratch_.Cells.Words()),
+        open_(scratch_.Cells.Open()),
+        walls_(world.WallMap.Data()),
+        inserted_(scratch_.Inserted.data()),
+        insertionOfCell_(scratch_.InsertionOfCell.data()),
+        order_(scratch_.OpenOrder),
+        closed_(world.ClosedList),
         columns_(world.State.Columns),
         rows_(world.State.Rows),
-        tx_(tx),
-        ty_(ty),
+        targetCell_(InGrid(tx, ty) ? C::Index(tx, ty) : SIZE_MAX),
         heuristicX_(world.State.TargetX),
         heuristicY_(world.State.TargetY) {}
 
   // The search up to state `stopAfter`; the stop costs one comparison per chosen node.
   SearchProgress Run(std::int64_t sx, std::int64_t sy, std::int64_t stopAfter = NoStop) {
     Reset();
-    PathNode* start = world_.ClosedList.InsertAfterCursor();
+    PathNode* start = closed_.InsertAfterCursor();
     start->X = static_cast<std::int32_t>(sx);
     start->Y = static_cast<std::int32_t>(sy);
-    cells_.MarkClosed(SearchCells::Index(sx, sy));
+    words_[C::Index(sx, sy)] = C::Closed;
     if constexpr (Traced) TraceClosed(0, ClosedOrigin::Start);
-    ExpandNode</*Anywhere=*/true>(start);
+    ExpandStart(start, sx, sy);
     SearchProgress progress;
     PathNode* lastChosen = nullptr;
     // The search ends once the target has a closed record of its own, whether it was chosen
     // or moved, and wherever that record stands in the closed list; the start record does not
     // count, so a start on the target closes everything reachable and finds nothing.
     while (targetRecord_ == nullptr) {
-      const std::uint32_t chosen = TakeLowestF();
-      if (chosen == NoEntry) break;
+      const std::size_t chosen = TakeLowestF();
+      if (chosen == NoCell) break;
       if (progress.Expansions >= stopAfter) {
-        // Stopped before the choice: the chosen record is still open, and stays so.
+        // Stopped before the choice: the chosen cell is still open, and stays so.
         progress.Stopped = true;
-        progress.NextChosen = CellRef{open_[chosen].X, open_[chosen].Y};
+        progress.NextChosen = CellRef{open_[chosen].x, open_[chosen].y};
         break;
       }
-      lastChosen = Close<ClosedOrigin::Chosen>(chosen);
-      ExpandNode(lastChosen);
+      const C::OpenCell& cell = open_[chosen];
+      const std::int64_t x = cell.x;
+      const std::int64_t y = cell.y;
+      const std::int32_t g = words_[chosen];
+      lastChosen = Close<ClosedOrigin::Chosen>(chosen, x, y, g);
+      Expand(lastChosen, chosen, x, y, g);
       ++progress.Expansions;
     }
     if (lastChosen != nullptr) progress.LastChosen = CellRef{lastChosen->X, lastChosen->Y};
@@ -96,7 +106,15 @@ class IndexedSearch {
   }
 
  private:
-  static constexpr std::uint32_t NoEntry = UINT32_MAX;
+  static constexpr std::size_t NoCell = SIZE_MAX;
+  static constexpr bool Guarded = DirectionMode == DirectionsEightNoCutting;
+  static constexpr bool Straight = DirectionMode < DirectionsFourDiagonal;
+  static constexpr bool Diagonal =
+      DirectionMode == DirectionsEight || DirectionMode == DirectionsFourDiagonal;
+
+  bool InGrid(std::int64_t x, std::int64_t y) const {
+    return x >= 0 && y >= 0 && x < columns_ && y < rows_;
+  }
 
   void Reset() {
     if constexpr (Traced) *trace_ = SearchTrace{};
@@ -105,26 +123,25 @@ class IndexedSearch {
     world_.PathList.Clear();
     world_.State.NodeCount = 0;
     world_.State.PathLength = 0;
-    world_.Search.Scratch().Cells.Reset(world_.WallMap, columns_, rows_);
+    scratch_.Cells.Reset(world_.WallMap, columns_, rows_);
   }
 
   // `ClosedMap` is cleared over the grid and the column and row beyond it, and 1 at every
   // closed cell; the start is closed wherever it lies.
   void Finish(std::int64_t sx, std::int64_t sy) {
-    world_.State.NodeCount = inserted_;
-    world_.Search.Scratch().Cells.WriteClosed(world_.ClosedMap, columns_, rows_);
+    world_.State.NodeCount = insertions_;
+    scratch_.Cells.WriteClosed(world_.ClosedMap, columns_, rows_);
     world_.ClosedMap(sx, sy) = 1;
   }
 
   // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
-  std::uint32_t TakeLowestF() {
+  std::size_t TakeLowestF() {
     while (!order_.Empty()) {
-      const std::uint32_t entry = order_.PopFirst();
-      const PathNode& record = open_[entry];
+      const std::uint32_t cell = order_.PopFirst();
       // A cell that is no longer open was moved to the closed list by a cheaper way.
-      if (cells_.IsOpen(SearchCells::Index(record.X, record.Y))) return entry;
+      if (words_[cell] > 0) return cell;
     }
-    return NoEntry;
+    return NoCell;
   }
 
   void TraceClosed(std::uint32_t insertion, ClosedOrigin origin) {
@@ -132,109 +149,118 @@ class IndexedSearch {
     trace_->ClosedOrigins.push_back(origin);
   }
 
-  // Copies an open record into a new closed record; the cell is open no more.
+  // Writes the closed record of an open cell, with its G as it stands now.
   template <ClosedOrigin Origin>
-  [[gnu::always_inline]] PathNode* Close(std::uint32_t entry) {
-    const PathNode& open = open_[entry];
-    PathNode* closed = world_.ClosedList.InsertAfterCursor();
-    *closed = open;
-    if constexpr (Traced) TraceClosed(entry + 1, Origin);
-    cells_.MarkClosed(SearchCells::Index(open.X, open.Y));
+  [[gnu::always_inline]] PathNode* Close(std::size_t cell, std::int64_t x, std::int64_t y,
+                                         std::int32_t g) {
+    const C::OpenCell& open = open_[cell];
+    PathNode* closed = closed_.InsertAfterCursor();
+    *closed = PathNode{open.parent,       static_cast<std::int32_t>(x),
+                       static_cast<std::int32_t>(y), g + open.h, g, open.h};
+    words_[cell] = C::Closed;
+    if constexpr (Traced) TraceClosed(insertionOfCell_[cell], Origin);
     --stillOpen_;
-    if (open.X == tx_ && open.Y == ty_) targetRecord_ = closed;
+    if (cell == targetCell_) targetRecord_ = closed;
     return closed;
   }
 
-  // Offers the neighbours of a closed record. Every record but the start lies in the grid,
-  // where the border of the cells refuses what lies beyond; the start may lie anywhere, so
-  // its offers test the bounds (`Anywhere`).
-  template <bool Anywhere = false>
-  [[gnu::always_inline]] void ExpandNode(PathNode* record) {
-    using C = SearchCells;
-    const std::int64_t x = record->X;
-    const std::int64_t y = record->Y;
-    const std::size_t cell = C::Index(x, y);
-    // Without cutting, a node in column 0 or row 0 gets no diagonal at all; the guard may read
-    // the extra column and row, which count whatever they hold.
-    if constexpr (DirectionMode == DirectionsEightNoCutting) {
+  // The start may lie anywhere, even beyond the grid's border, so its offers test the bounds.
+  void ExpandStart(PathNode* start, std::int64_t x, std::int64_t y) {
+    std::uint8_t guard = 0;
+    if constexpr (Guarded) {
       if (x >= 1 && y >= 1 && x < columns_ + 1 && y < rows_ + 1) {
-        const bool east = cells_.IsWall(cell + C::East);
-        const bool west = cells_.IsWall(cell + C::West);
-        const bool south = cells_.IsWall(cell + C::South);
-        const bool north = cells_.IsWall(cell + C::North);
-        if (!east && !south)
-          Offer<Anywhere>(x + 1, y + 1, cell + C::East + C::South, DiagonalCost, record);
-        if (!west && !north)
-          Offer<Anywhere>(x - 1, y - 1, cell + C::West + C::North, DiagonalCost, record);
-        if (!west && !south)
-          Offer<Anywhere>(x - 1, y + 1, cell + C::West + C::South, DiagonalCost, record);
-        if (!east && !north)
-          Offer<Anywhere>(x + 1, y - 1, cell + C::East + C::North, DiagonalCost, record);
+        guard = C::Guard(walls_ + CellMap::Index(x, y));
       }
     }
-    if constexpr (DirectionMode < DirectionsFourDiagonal) {
-      Offer<Anywhere>(x + 1, y, cell + C::East, StraightCost, record);
-      Offer<Anywhere>(x - 1, y, cell + C::West, StraightCost, record);
-      Offer<Anywhere>(x, y + 1, cell + C::South, StraightCost, record);
-      Offer<Anywhere>(x, y - 1, cell + C::North, StraightCost, record);
+    Offers</*Anywhere=*/true>(start, C::Index(x, y), x, y, 0, guard);
+  }
+
+  // Every record but the start lies in the grid, where the border refuses what lies beyond.
+  // Without cutting, a node in column 0 or row 0 gets no diagonal at all.
+  [[gnu::always_inline]] void Expand(PathNode* record, std::size_t cell, std::int64_t x,
+                                     std::int64_t y, std::int32_t g) {
+    std::uint8_t guard = 0;
+    if constexpr (Guarded) {
+      if (x >= 1 && y >= 1) guard = C::Guard(walls_ + CellMap::Index(x, y));
     }
-    if constexpr (DirectionMode == DirectionsEight || DirectionMode == DirectionsFourDiagonal) {
-      Offer<Anywhere>(x + 1, y + 1, cell + C::East + C::South, DiagonalCost, record);
-      Offer<Anywhere>(x - 1, y - 1, cell + C::West + C::North, DiagonalCost, record);
-      Offer<Anywhere>(x - 1, y + 1, cell + C::West + C::South, DiagonalCost, record);
-      Offer<Anywhere>(x + 1, y - 1, cell + C::East + C::North, DiagonalCost, record);
+    Offers</*Anywhere=*/false>(record, cell, x, y, g, guard);
+  }
+
+  // The neighbours in the order of the pattern.
+  template <bool Anywhere>
+  [[gnu::always_inline]] void Offers(PathNode* record, std::size_t cell, std::int64_t x,
+                                     std::int64_t y, std::int32_t g, std::uint8_t guard) {
+    if constexpr (Guarded) {
+      if (guard & C::SouthEastFree) Offer<Anywhere, 1, 1>(record, cell, x, y, g);
+      if (guard & C::NorthWestFree) Offer<Anywhere, -1, -1>(record, cell, x, y, g);
+      if (guard & C::SouthWestFree) Offer<Anywhere, -1, 1>(record, cell, x, y, g);
+      if (guard & C::NorthEastFree) Offer<Anywhere, 1, -1>(record, cell, x, y, g);
+    }
+    if constexpr (Straight) {
+      Offer<Anywhere, 1, 0>(record, cell, x, y, g);
+      Offer<Anywhere, -1, 0>(record, cell, x, y, g);
+      Offer<Anywhere, 0, 1>(record, cell, x, y, g);
+      Offer<Anywhere, 0, -1>(record, cell, x, y, g);
+    }
+    if constexpr (Diagonal) {
+      Offer<Anywhere, 1, 1>(record, cell, x, y, g);
+      Offer<Anywhere, -1, -1>(record, cell, x, y, g);
+      Offer<Anywhere, -1, 1>(record, cell, x, y, g);
+      Offer<Anywhere, 1, -1>(record, cell, x, y, g);
     }
   }
 
-  template <bool Anywhere>
-  [[gnu::always_inline]] void Offer(std::int64_t x, std::int64_t y, std::size_t cell,
-                                    std::int32_t cost, PathNode* parent) {
+  // The innermost step of the search, inlined into each of its uses: one load and one
+  // comparison decide it for refused, closed and not cheaper cells alike.
+  template <bool Anywhere, int Dx, int Dy>
+  [[gnu::always_inline]] void Offer(PathNode* parent, std::size_t cell, std::int64_t x,
+                                    std::int64_t y, std::int32_t g) {
+    const std::int64_t nx = x + Dx;
+    const std::int64_t ny = y + Dy;
     if constexpr (Anywhere) {
       // One unsigned comparison per axis also rejects the negative side.
-      if (static_cast<std::uint64_t>(x) >= static_cast<std::uint64_t>(columns_) ||
-          static_cast<std::uint64_t>(y) >= static_cast<std::uint64_t>(rows_)) {
+      if (static_cast<std::uint64_t>(nx) >= static_cast<std::uint64_t>(columns_) ||
+          static_cast<std::uint64_t>(ny) >= static_cast<std::uint64_t>(rows_)) {
         return;
       }
     }
-    AddNode(x, y, cell, cost, parent);
-  }
-
-  // Inlined into each of its calls: it is the innermost step of the search.
-  [[gnu::always_inline]] void AddNode(std::int64_t x, std::int64_t y, std::size_t cell,
-                                      std::int32_t cost, PathNode* parent) {
-    if (cells_.IsRefused(cell)) return;  // a wall, closed, or beyond the grid
-    const std::int32_t newG = parent->G + cost;
-    if (cells_.IsOpen(cell)) {
-      // A cheaper way closes the node at once, unexpanded; its F never changes while open.
-      if (cells_.OpenG(cell) > newG) {
-        const std::uint32_t entry = cells_.OpenEntry(cell);
-        PathNode& found = open_[entry];
-        found.Parent = parent;
-        found.G = newG;
-        found.F = newG + found.H;
-        Close<ClosedOrigin::MovedIn>(entry);
-      }
+    constexpr std::int32_t cost = Dx != 0 && Dy != 0 ? DiagonalCost : StraightCost;
+    const std::size_t next = cell + Dx * C::East + Dy * C::South;
+    const std::int32_t word = words_[next];
+    const std::int32_t newG = g + cost;
+    if (newG >= word) return;
+    if (word != C::Unseen) {
+      // A cheaper way closes the node at once, unexpanded; its H never changes while open.
+      open_[next].parent = parent;
+      Close<ClosedOrigin::MovedIn>(next, nx, ny, newG);
       return;
     }
-    const std::uint32_t entry = inserted_++;
+    Insert(parent, next, nx, ny, newG);
+  }
+
+  [[gnu::always_inline]] void Insert(PathNode* parent, std::size_t cell, std::int64_t x,
+                                     std::int64_t y, std::int32_t g) {
     const std::int32_t h =
         HeuristicValue(HeuristicMode, std::llabs(x - heuristicX_), std::llabs(y - heuristicY_));
-    open_[entry] = PathNode{
-        parent, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), newG + h, newG, h};
-    cells_.MarkOpen(cell, entry, newG);
-    order_.Push(newG + h, entry);
+    words_[cell] = g;
+    open_[cell] =
+        C::OpenCell{parent, h, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    order_.Push(g + h, static_cast<std::uint32_t>(cell));
+    inserted_[insertions_++] = static_cast<std::uint32_t>(cell);
+    if constexpr (Traced) insertionOfCell_[cell] = insertions_;
     ++stillOpen_;
   }
 
   void FillOpenList() {
     NodeList& list = world_.OpenList;
-    for (std::uint32_t entry = 0; entry < inserted_ && stillOpen_ > 0; ++entry) {
-      const PathNode& record = open_[entry];
-      if (cells_.IsOpen(SearchCells::Index(record.X, record.Y))) {
-        *list.InsertAfterCursor() = record;
-        if constexpr (Traced) trace_->OpenInsertion.push_back(entry + 1);
-        --stillOpen_;
-      }
+    for (std::uint32_t entry = 0; entry < insertions_ && stillOpen_ > 0; ++entry) {
+      const std::size_t cell = inserted_[entry];
+      const std::int32_t g = words_[cell];
+      if (g <= 0) continue;
+      const C::OpenCell& open = open_[cell];
+      *list.InsertAfterCursor() = PathNode{open.parent, open.x, open.y, g + open.h, g, open.h};
+      if constexpr (Traced) trace_->OpenInsertion.push_back(entry + 1);
+      --stillOpen_;
     }
   }
 
@@ -260,17 +286,22 @@ class IndexedSearch {
   }
 
   World& world_;
+  SearchScratch& scratch_;
   SearchTrace* trace_;  // filled when `Traced`
-  SearchCells::View cells_;
+  // The scratch's arrays, held here so that the compiler keeps their addresses in registers.
+  std::int32_t* words_;
+  C::OpenCell* open_;
+  const std::int64_t* walls_;
+  std::uint32_t* inserted_;
+  std::uint32_t* insertionOfCell_;
   OpenQueue::Run order_;  // empties the queue again when the search ends
-  PathNode* open_;        // the open records by insertion number
+  NodeList& closed_;
   const std::int64_t columns_;
   const std::int64_t rows_;
-  const std::int64_t tx_;  // the end test's target
-  const std::int64_t ty_;
+  const std::size_t targetCell_;  // the end test's target, or none when beyond the grid
   const std::int64_t heuristicX_;  // the heuristic's target, from the state
   const std::int64_t heuristicY_;
-  std::uint32_t inserted_ = 0;        // records inserted into the open list, `NodeCount`
+  std::uint32_t insertions_ = 0;      // records inserted into the open list, `NodeCount`
   std::int64_t stillOpen_ = 0;        // open records not yet closed
   PathNode* targetRecord_ = nullptr;  // the target's closed record, once it has one
 };

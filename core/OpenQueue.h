@@ -10,8 +10,8 @@
 namespace quillfen {
 
 // The open entries of a search in the order in which it takes them: lowest F first, and
-// among equal F the one pushed first. The search pushes its open records by their insertion
-// number (0, 1, 2, ... within a run), and gets those numbers back.
+// among equal F the one pushed first. The search pushes the cells it opens, each at most once
+// per run, and gets them back.
 //
 // One first-in-first-out bucket per F value keeps the push order within a value; a bit per
 // value marks the buckets that hold entries, so the lowest one is found 64 values at a time.
@@ -27,7 +27,7 @@ class OpenQueue {
   };
 
  public:
-  // Room for `entries` pushes per run and F values below `values`; the caller keeps to both.
+  // Room for entries below `entries` and F values below `values`; the caller keeps to both.
   OpenQueue(std::size_t entries, std::size_t values);
 
   class Run {
@@ -42,7 +42,7 @@ class OpenQueue {
 
     bool Empty() const { return pending_ == 0; }
 
-    // `entry` is one more than the entry pushed before it in this run, 0 for the first.
+    // `entry` lies below the queue's room for entries and was not pushed before in this run.
     [[gnu::always_inline]] void Push(std::int32_t f, std::uint32_t entry) {
       const auto value = static_cast<std::size_t>(f);
       std::uint64_t& word = filled_[value / 64];

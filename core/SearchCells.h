@@ -1,93 +1,83 @@
 #pragma once
 
-#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "core/Grid.h"
+#include "core/NodeList.h"
 
 namespace quillfen {
 
 // What one search knows about each cell, in a compact copy of the maps with a border all
-// round: whether an offer of the cell is refused (a wall, closed, or beyond the grid), or the
-// cell has an open record, and then that record's number and G; whether the cell is closed;
-// and whether it blocks a diagonal step beside it. The maps stay the truth: the walls are
-// copied in before the search and the closed cells written out after it. The copy exists so
-// that the many offers of a search touch one byte per cell, and the border refuses the
-// neighbours of grid cells that lie beyond the grid without any test of bounds.
+// round. The maps stay the truth: the walls are copied in before the search and the closed
+// cells written out after it. The copy exists so that each of the many offers of a search
+// is one load and one comparison, and so that the border refuses the neighbours of grid
+// cells beyond the grid without any test of bounds.
+//
+// Each cell has one signed word, ordered so that an offer of a way of cost G passes exactly
+// when G is below the word: `Unseen` lets every way in, the G of an open cell lets in only a
+// cheaper way, and refused or closed cells (below every G) let nothing in. An open cell also
+// keeps what its record needs besides G: its parent, H and coordinates.
 class SearchCells {
-  // Bits of a cell's status. A type of its own rather than a plain byte, so that writing it
-  // does not make the compiler assume that every other value in memory changed.
-  enum class Status : std::uint8_t {};
-  static constexpr std::uint8_t RefusedBit = 0x1;
-  static constexpr std::uint8_t OpenBit = 0x2;
-  static constexpr std::uint8_t WallBit = 0x4;  // not 0 in `WallMap`, for the diagonal guard
-  static constexpr std::uint8_t ClosedBit = 0x8;
+ public:
+  static constexpr std::int32_t Unseen = INT32_MAX;
+  static constexpr std::int32_t Refused = -1;  // a wall (1 in `WallMap`) or beyond the grid
+  static constexpr std::int32_t Closed = -2;
 
-  struct OpenSlot {
-    std::uint32_t entry;
-    std::int32_t g;
+  struct OpenCell {
+    PathNode* parent;
+    std::int32_t h;
+    std::int16_t x;
+    std::int16_t y;
   };
 
- public:
   // Cell (x, y) for x from -1 to `MapColumns` and y from -1 to `MapRows`, column after column.
   static constexpr std::int64_t Stride = MapRows + 2;
   static constexpr std::size_t Index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>((x + 1) * Stride + y + 1);
   }
+  static constexpr std::size_t CellCount = static_cast<std::size_t>((MapColumns + 2) * Stride);
   static constexpr std::ptrdiff_t East = Stride;
   static constexpr std::ptrdiff_t West = -Stride;
   static constexpr std::ptrdiff_t South = 1;
   static constexpr std::ptrdiff_t North = -1;
 
-  SearchCells() : status_(CellCount, Status{}), open_(CellCount, OpenSlot{}) {}
+  // The no-cutting guard of (x, y): a bit per diagonal whose two orthogonal cells hold 0 in
+  // `WallMap`, in the order of the diagonal neighbours. Its reads may fall on the column and
+  // row beyond the grid, which count whatever they hold.
+  static constexpr std::uint8_t SouthEastFree = 0x1;
+  static constexpr std::uint8_t NorthWestFree = 0x2;
+  static constexpr std::uint8_t SouthWestFree = 0x4;
+  static constexpr std::uint8_t NorthEastFree = 0x8;
+  [[gnu::always_inline]] static std::uint8_t Guard(const std::int64_t* wallAtCell) {
+    const bool east = wallAtCell[MapStride] != 0;
+    const bool west = wallAtCell[-MapStride] != 0;
+    const bool south = wallAtCell[1] != 0;
+    const bool north = wallAtCell[-1] != 0;
+    return static_cast<std::uint8_t>((!east && !south ? SouthEastFree : 0) |
+                                     (!west && !north ? NorthWestFree : 0) |
+                                     (!west && !south ? SouthWestFree : 0) |
+                                     (!east && !north ? NorthEastFree : 0));
+  }
+
+  SearchCells() : words_(CellCount, Refused), open_(CellCount) {}
 
   // Makes the cells of the grid unseen, or refused where `WallMap` holds 1, and refuses the
-  // border around it. The wall bits are copied for the grid and for the two columns and rows
-  // beyond it that the diagonal guard of a grid cell or of a start just outside may read.
-  // Cells further out are stale; only a start out there reaches them, and its offers test
-  // the bounds.
+  // border around it. Cells further out are stale; only a start out there reaches them, and
+  // its offers test the bounds.
   void Reset(const CellMap& wallMap, std::int64_t columns, std::int64_t rows);
 
   // `ClosedMap` over the grid and the column and row beyond it: 1 where a cell was closed.
   void WriteClosed(CellMap& closedMap, std::int64_t columns, std::int64_t rows) const;
 
-  // Raw access for the search's inner loop, valid while the cells live. Held by value in the
-  // search, so that the compiler keeps the addresses in registers instead of reloading them
-  // through the world after every call it cannot see into.
-  class View {
-   public:
-    bool IsRefused(std::size_t cell) const { return (Bits(cell) & RefusedBit) != 0; }
-    bool IsOpen(std::size_t cell) const { return (Bits(cell) & OpenBit) != 0; }
-    bool IsWall(std::size_t cell) const { return (Bits(cell) & WallBit) != 0; }
-    // The number and G of the cell's open record, while it is open.
-    std::uint32_t OpenEntry(std::size_t cell) const { return open_[cell].entry; }
-    std::int32_t OpenG(std::size_t cell) const { return open_[cell].g; }
-
-    void MarkOpen(std::size_t cell, std::uint32_t entry, std::int32_t g) {
-      status_[cell] = static_cast<Status>(Bits(cell) | OpenBit);
-      open_[cell] = OpenSlot{entry, g};
-    }
-    void MarkClosed(std::size_t cell) {
-      status_[cell] = static_cast<Status>((Bits(cell) & WallBit) | RefusedBit | ClosedBit);
-    }
-
-   private:
-    friend class SearchCells;
-    explicit View(SearchCells& cells) : status_(cells.status_.data()), open_(cells.open_.data()) {}
-    std::uint8_t Bits(std::size_t cell) const { return static_cast<std::uint8_t>(status_[cell]); }
-
-    Status* status_;
-    OpenSlot* open_;
-  };
-  View Access() { return View(*this); }
+  std::int32_t* Words() { return words_.data(); }
+  OpenCell* Open() { return open_.data(); }
 
  private:
-  static constexpr std::size_t CellCount = static_cast<std::size_t>((MapColumns + 2) * Stride);
-
-  std::vector<Status> status_;
-  std::vector<OpenSlot> open_;
+  std::vector<std::int32_t> words_;
+  std::vector<OpenCell> open_;    // valid while the cell is open
 };
 
 }  // namespace quillfen

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/Grid.h"
-#include "core/NodeList.h"
 #include "core/OpenQueue.h"
 #include "core/SearchCells.h"
 
@@ -20,10 +20,13 @@ struct SearchScratch {
   // 14 a step at most, and no heuristic exceeds 14 per row and 10 per column of distance.
   static constexpr std::size_t FBound = 14 * MostInsertions + 14 * MapRows + 10 * MapColumns;
 
-  SearchCells Cells;                            // refused, unseen or open, per cell
-  OpenQueue OpenOrder{MostInsertions, FBound};  // which open record is taken next
-  // The open records of the running search by insertion number.
-  std::vector<PathNode> OpenRecords = std::vector<PathNode>(MostInsertions);
+  SearchCells Cells;  // refused, unseen, open or closed, per cell
+  // Which open cell is taken next; the queue holds cells, each at most once per search.
+  OpenQueue OpenOrder{SearchCells::CellCount, FBound};
+  // The cells of the running search by insertion number, from 0.
+  std::vector<std::uint32_t> Inserted = std::vector<std::uint32_t>(MostInsertions);
+  // The insertion number (from 1) of each open cell, kept only by traced searches.
+  std::vector<std::uint32_t> InsertionOfCell = std::vector<std::uint32_t>(SearchCells::CellCount);
 };
 
 }  // namespace quillfen

@@ -1,10 +1,12 @@
-// FindPath on the heaviest maps of the smallest cell size and on the default state, for the
-// indexed search and for the list-walking search it replaces.
+// FindPath on the heaviest maps of the smallest cell size, on the default state and on a
+// short path, for the indexed search, the indexed search as it stood before (the baseline)
+// and the list-walking search they replace.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "bench/core/baseline/BaselineSearch.h"
 #include "core/Grid.h"
 #include "core/Search.h"
 #include "core/StartUp.h"
@@ -67,6 +69,19 @@ void DefaultState(World& world) {
   InitialiseDefaultState(world);
 }
 
+// Seven columns straight to the right at the smallest cell size.
+void ShortPath(World& world) {
+  AtSmallestCellSize(world);
+  world.State.TargetX = world.State.StartX + 7;
+  world.State.TargetY = world.State.StartY;
+}
+
+std::int64_t FindPathBaseline(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                              std::int64_t ty) {
+  static baseline::BaselineSearch search;  // the baseline's own storage, for this program only
+  return search.FindPath(world, sx, sy, tx, ty);
+}
+
 using Layout = void (*)(World&);
 
 void Search(benchmark::State& bench, Layout layout, SearchFunction search) {
@@ -83,10 +98,12 @@ void Search(benchmark::State& bench, Layout layout, SearchFunction search) {
   bench.counters["closed"] = static_cast<double>(world->ClosedList.Count());
 }
 
-#define SEARCH_BENCHMARKS(Name, LayoutFunction)                               \
-  BENCHMARK_CAPTURE(Search, Name##_Indexed, LayoutFunction, &FindPath)        \
-      ->Unit(benchmark::kMicrosecond);                                        \
-  BENCHMARK_CAPTURE(Search, Name##_Literal, LayoutFunction, &FindPathLiteral) \
+#define SEARCH_BENCHMARKS(Name, LayoutFunction)                                 \
+  BENCHMARK_CAPTURE(Search, Name##_Indexed, LayoutFunction, &FindPath)          \
+      ->Unit(benchmark::kMicrosecond);                                          \
+  BENCHMARK_CAPTURE(Search, Name##_Baseline, LayoutFunction, &FindPathBaseline) \
+      ->Unit(benchmark::kMicrosecond);                                          \
+  BENCHMARK_CAPTURE(Search, Name##_Literal, LayoutFunction, &FindPathLiteral)   \
       ->Unit(benchmark::kMicrosecond)
 
 SEARCH_BENCHMARKS(Size4_EmptyStartIsTarget, EmptyStartIsTarget);
@@ -95,6 +112,7 @@ SEARCH_BENCHMARKS(Size4_RandomWalls10, RandomWalls<10>);
 SEARCH_BENCHMARKS(Size4_RandomWalls30, RandomWalls<30>);
 SEARCH_BENCHMARKS(Size4_Maze, Maze);
 SEARCH_BENCHMARKS(Size32_DefaultState, DefaultState);
+SEARCH_BENCHMARKS(Size4_ShortPath, ShortPath);
 
 }  // namespace
 }  // namespace quillfen

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quillfen::baseline {
+
+// The open entries of a search in the order in which it takes them: lowest F first, and
+// among equal F the one pushed first. The search pushes its open records by their insertion
+// number (0, 1, 2, ... within a run), and gets those numbers back.
+//
+// One first-in-first-out bucket per F value keeps the push order within a value; a bit per
+// value marks the buckets that hold entries, so the lowest one is found 64 values at a time.
+// F may go down between pops; the lowest bucket then simply moves back. An entry whose
+// record has left the open list some other way stays behind; the search skips it.
+//
+// The storage lives as long as the queue; each search works through a `Run`, a small value
+// that it keeps in registers, and which empties the queue again when it ends.
+class OpenQueue {
+  struct Bucket {
+    std::uint32_t first;  // valid while the bucket's bit is set
+    std::uint32_t last;
+  };
+
+ public:
+  // Room for `entries` pushes per run and F values below `values`; the caller keeps to both.
+  OpenQueue(std::size_t entries, std::size_t values);
+
+  class Run {
+   public:
+    explicit Run(OpenQueue& queue)
+        : buckets_(queue.buckets_.get()),
+          filled_(queue.filled_.data()),
+          next_(queue.next_.data()) {}
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    bool Empty() const { return pending_ == 0; }
+
+    // `entry` is one more than the entry pushed before it in this run, 0 for the first.
+    [[gnu::always_inline]] void Push(std::int32_t f, std::uint32_t entry) {
+      const auto value = static_cast<std::size_t>(f);
+      std::uint64_t& word = filled_[value / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (value % 64);
+      Bucket& bucket = buckets_[value];
+      if ((word & bit) != 0) {
+        next_[bucket.last] = entry;
+      } else {
+        word |= bit;
+        bucket.first = entry;
+      }
+      bucket.last = entry;
+      lowest_ = std::min(lowest_, value);
+      highest_ = std::max(highest_, value);
+      ++pending_;
+    }
+
+    // Removes the first entry and returns its number. The queue must not be empty.
+    [[gnu::always_inline]] std::uint32_t PopFirst() {
+      std::size_t word = lowest_ / 64;
+      std::uint64_t bits = filled_[word] & (~std::uint64_t{0} << (lowest_ % 64));
+      while (bits == 0) bits = filled_[++word];
+      const std::size_t value = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      lowest_ = value;
+      Bucket& bucket = buckets_[value];
+      const std::uint32_t entry = bucket.first;
+      if (entry == bucket.last) {
+        filled_[word] &= ~(std::uint64_t{1} << (value % 64));
+      } else {
+        bucket.first = next_[entry];
+      }
+      --pending_;
+      return entry;
+    }
+
+   private:
+    Bucket* buckets_;
+    std::uint64_t* filled_;
+    std::uint32_t* next_;
+    std::size_t pending_ = 0;
+    std::size_t lowest_ = SIZE_MAX;  // no filled bucket lies below it
+    std::size_t highest_ = 0;        // no filled bucket lies above it
+  };
+
+ private:
+  // Buckets are written before they are read (their bit says so), so they need no zeroing.
+  std::unique_ptr<Bucket[]> buckets_;
+  std::vector<std::uint64_t> filled_;  // a bit per F: the bucket holds entries
+  std::vector<std::uint32_t> next_;    // by entry: the next entry of its bucket
+};
+
+}  // namespace quillfen::baseline
