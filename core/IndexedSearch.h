@@ -57,7 +57,7 @@ class IndexedSearch {
         inserted_(scratch_.Inserted.data()),
         insertionOfCell_(scratch_.InsertionOfCell.data()),
         order_(scratch_.OpenOrder),
-        closed_(world.ClosedList),
+        closed_(Reset(world)),
         columns_(world.State.Columns),
         rows_(world.State.Rows),
         targetCell_(InGrid(tx, ty) ? C::Index(tx, ty) : SIZE_MAX),
@@ -66,10 +66,8 @@ class IndexedSearch {
 
   // The search up to state `stopAfter`; the stop costs one comparison per chosen node.
   SearchProgress Run(std::int64_t sx, std::int64_t sy, std::int64_t stopAfter = NoStop) {
-    Reset();
-    PathNode* start = closed_.InsertAfterCursor();
-    start->X = static_cast<std::int32_t>(sx);
-    start->Y = static_cast<std::int32_t>(sy);
+    PathNode* start = closed_.Append(
+        PathNode{nullptr, static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy), 0, 0, 0});
     words_[C::Index(sx, sy)] = C::Closed;
     if constexpr (Traced) TraceClosed(0, ClosedOrigin::Start);
     ExpandStart(start, sx, sy);
@@ -96,6 +94,7 @@ class IndexedSearch {
       ++progress.Expansions;
     }
     if (lastChosen != nullptr) progress.LastChosen = CellRef{lastChosen->X, lastChosen->Y};
+    closed_.Finish();
     Finish(sx, sy);
     if (targetRecord_ != nullptr || progress.Stopped) FillOpenList();
     if (targetRecord_ != nullptr) {
@@ -116,14 +115,17 @@ class IndexedSearch {
     return x >= 0 && y >= 0 && x < columns_ && y < rows_;
   }
 
-  void Reset() {
+  // Clears the lists and counters and makes the cells ready; the closed list is then empty
+  // for the appender.
+  NodeList& Reset(World& world) {
     if constexpr (Traced) *trace_ = SearchTrace{};
-    world_.OpenList.Clear();
-    world_.ClosedList.Clear();
-    world_.PathList.Clear();
-    world_.State.NodeCount = 0;
-    world_.State.PathLength = 0;
-    scratch_.Cells.Reset(world_.WallMap, columns_, rows_);
+    world.OpenList.Clear();
+    world.ClosedList.Clear();
+    world.PathList.Clear();
+    world.State.NodeCount = 0;
+    world.State.PathLength = 0;
+    scratch_.Cells.Reset(world.WallMap, world.State.Columns, world.State.Rows);
+    return world.ClosedList;
   }
 
   // `ClosedMap` is cleared over the grid and the column and row beyond it, and 1 at every
@@ -154,9 +156,9 @@ class IndexedSearch {
   [[gnu::always_inline]] PathNode* Close(std::size_t cell, std::int64_t x, std::int64_t y,
                                          std::int32_t g) {
     const C::OpenCell& open = open_[cell];
-    PathNode* closed = closed_.InsertAfterCursor();
-    *closed = PathNode{open.parent,       static_cast<std::int32_t>(x),
-                       static_cast<std::int32_t>(y), g + open.h, g, open.h};
+    PathNode* closed =
+        closed_.Append(PathNode{open.parent, static_cast<std::int32_t>(x),
+                                static_cast<std::int32_t>(y), g + open.h, g, open.h});
     words_[cell] = C::Closed;
     if constexpr (Traced) TraceClosed(insertionOfCell_[cell], Origin);
     --stillOpen_;
@@ -294,11 +296,11 @@ class IndexedSearch {
   const std::int64_t* walls_;
   std::uint32_t* inserted_;
   std::uint32_t* insertionOfCell_;
-  OpenQueue::Run order_;  // empties the queue again when the search ends
-  NodeList& closed_;
+  OpenQueue::Run order_;       // empties the queue again when the search ends
+  NodeList::Appender closed_;  // made after `Reset` cleared the list
   const std::int64_t columns_;
   const std::int64_t rows_;
-  const std::size_t targetCell_;  // the end test's target, or none when beyond the grid
+  const std::size_t targetCell_;   // the end test's target, or none when beyond the grid
   const std::int64_t heuristicX_;  // the heuristic's target, from the state
   const std::int64_t heuristicY_;
   std::uint32_t insertions_ = 0;      // records inserted into the open list, `NodeCount`

@@ -7,11 +7,16 @@ void NodeList::Clear() {
   count_ = 0;
   nextBlock_ = 0;
   nextSlot_ = 0;
+  ++changes_;
 }
 
-void NodeList::Rewind() { cursor_ = nullptr; }
+void NodeList::Rewind() {
+  cursor_ = nullptr;
+  ++changes_;
+}
 
 PathNode* NodeList::Advance() {
+  ++changes_;
   if (cursor_ == nullptr) {
     cursor_ = first_;
     return cursor_;
@@ -21,9 +26,13 @@ PathNode* NodeList::Advance() {
   return cursor_;
 }
 
-void NodeList::SelectRecord(PathNode* record) { cursor_ = AsLink(record); }
+void NodeList::SelectRecord(PathNode* record) {
+  cursor_ = AsLink(record);
+  ++changes_;
+}
 
 void NodeList::RemoveAtCursor() {
+  ++changes_;
   Link* link = cursor_;
   if (link == nullptr) return;
   if (link->Prev != nullptr) {
@@ -42,6 +51,7 @@ void NodeList::RemoveAtCursor() {
 }
 
 PathNode* NodeList::SelectLast() {
+  ++changes_;
   cursor_ = last_;
   return cursor_;
 }
@@ -49,6 +59,34 @@ PathNode* NodeList::SelectLast() {
 void NodeList::Release(Link* link) {
   link->Next = free_;
   free_ = link;
+}
+
+NodeList::Link* NodeList::NextSlot() {
+  if (nextBlock_ == blocks_.size()) blocks_.push_back(std::make_unique<Link[]>(BlockSize));
+  return &blocks_[nextBlock_][nextSlot_];
+}
+
+NodeList::Link* NodeList::BlockEnd() {
+  return blocks_[nextBlock_].get() + BlockSize;
+}
+
+std::pair<NodeList::Link*, NodeList::Link*> NodeList::TakeSlots() {
+  ++nextBlock_;
+  nextSlot_ = 0;
+  Link* next = NextSlot();
+  return {next, BlockEnd()};
+}
+
+void NodeList::AcceptAppended(Link* last, Link* next, std::size_t count) {
+  nextSlot_ = static_cast<std::size_t>(next - blocks_[nextBlock_].get());
+  if (nextSlot_ == BlockSize) {  // as `Allocate` leaves a full block
+    ++nextBlock_;
+    nextSlot_ = 0;
+  }
+  last_ = last;
+  cursor_ = last;
+  count_ += count;
+  ++changes_;
 }
 
 }  // namespace quillfen

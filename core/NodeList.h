@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace quillfen {
@@ -50,6 +52,12 @@ class NodeList {
   std::size_t Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
 
+  // Goes up with every change of the list, its cursor's moves included, so that equal values
+  // mean an unchanged list (the records' fields aside, which only their writer changes).
+  std::uint64_t Changes() const { return changes_; }
+
+  class Appender;
+
   // Visits every record first to last without moving the cursor.
   template <typename Visit>
   void ForEach(Visit&& visit) const {
@@ -64,8 +72,14 @@ class NodeList {
   static constexpr std::size_t BlockSize = 4096;
 
   Link* Allocate();
+  Link* NextSlot();
+  Link* BlockEnd();
+  void AcceptAppended(Link* last, Link* next, std::size_t count);
   void Release(Link* link);
   static Link* AsLink(PathNode* record) { return static_cast<Link*>(record); }
+
+  // The unused slots of the current block, the block after it made current when it is full.
+  std::pair<Link*, Link*> TakeSlots();
 
   std::vector<std::unique_ptr<Link[]>> blocks_;
   std::size_t nextBlock_ = 0;  // block and slot of the next never-used record since Clear
@@ -74,6 +88,46 @@ class NodeList {
   Link* first_ = nullptr;
   Link* last_ = nullptr;
   Link* cursor_ = nullptr;  // none: before the first record
+  std::size_t count_ = 0;
+  std::uint64_t changes_ = 0;
+};
+
+// Inserts records after the cursor, as `InsertAfterCursor` does, for a writer that inserts
+// many at the end: its state is a few values that stay in the writer's registers, and the
+// records are written in place instead of zeroed first. Only for a list whose cursor is on
+// its last record (or an empty list) and that has no removed records to reuse, as after
+// `Clear`; the list must not be used otherwise until `Finish`.
+class NodeList::Appender {
+ public:
+  explicit Appender(NodeList& list)
+      : list_(list), last_(list.last_), next_(list.NextSlot()), end_(list.BlockEnd()) {}
+
+  [[gnu::always_inline]] PathNode* Append(const PathNode& record) {
+    if (next_ == end_) [[unlikely]] {
+      std::tie(next_, end_) = list_.TakeSlots();
+    }
+    Link* link = next_++;
+    static_cast<PathNode&>(*link) = record;
+    link->Prev = last_;
+    link->Next = nullptr;
+    if (last_ != nullptr) {
+      last_->Next = link;
+    } else {
+      list_.first_ = link;
+    }
+    last_ = link;
+    ++count_;
+    return link;
+  }
+
+  // Hands the records to the list; the cursor is on the last one.
+  void Finish() { list_.AcceptAppended(last_, next_, count_); }
+
+ private:
+  NodeList& list_;
+  Link* last_;
+  Link* next_;
+  Link* end_;
   std::size_t count_ = 0;
 };
 
@@ -94,6 +148,7 @@ inline PathNode* NodeList::InsertAfterCursor() {
   }
   cursor_ = link;
   ++count_;
+  ++changes_;
   return link;
 }
 

@@ -36,7 +36,11 @@ class OpenQueue {
         : buckets_(queue.buckets_.get()),
           filled_(queue.filled_.data()),
           next_(queue.next_.data()) {}
-    ~Run();
+    // Only the marks of this run can be left; the buckets need nothing. Inline, so that the
+    // run stays in the search's registers.
+    ~Run() {
+      if (lowest_ <= highest_) std::fill(filled_ + lowest_ / 64, filled_ + highest_ / 64 + 1, 0);
+    }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/IndexedSearch.h"
+#include "core/SearchScratch.h"
 #include "core/SearchState.h"
 
 namespace quillfen {
@@ -58,13 +59,22 @@ SearchProgress SearchWithModes(const SearchCall& call) {
 
 }  // namespace
 
+// A search whose inputs and outputs are exactly those of the last one returns its result
+// without running again.
 std::int64_t FindPath(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                       std::int64_t ty) {
-  return SearchWithModes<false>(SearchCall{world, sx, sy, tx, ty, NoStop, nullptr}).Result;
+  SearchScratch& scratch = world.Search.Scratch();
+  if (scratch.Memo.Matches(world, scratch.Cells, sx, sy, tx, ty)) return scratch.Memo.Result();
+  scratch.Memo.Forget();
+  const std::int64_t result =
+      SearchWithModes<false>(SearchCall{world, sx, sy, tx, ty, NoStop, nullptr}).Result;
+  scratch.Memo.Remember(world, scratch.Cells, sx, sy, tx, ty, result);
+  return result;
 }
 
 SearchProgress FindPathUntil(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                              std::int64_t ty, std::int64_t stopAfter, SearchTrace* trace) {
+  world.Search.Scratch().Memo.Forget();
   const SearchCall call{world, sx, sy, tx, ty, stopAfter, trace};
   return trace != nullptr ? SearchWithModes<true>(call) : SearchWithModes<false>(call);
 }

@@ -56,10 +56,9 @@ class SearchCells {
     const bool west = wallAtCell[-MapStride] != 0;
     const bool south = wallAtCell[1] != 0;
     const bool north = wallAtCell[-1] != 0;
-    return static_cast<std::uint8_t>((!east && !south ? SouthEastFree : 0) |
-                                     (!west && !north ? NorthWestFree : 0) |
-                                     (!west && !south ? SouthWestFree : 0) |
-                                     (!east && !north ? NorthEastFree : 0));
+    return static_cast<std::uint8_t>(
+        (!east && !south ? SouthEastFree : 0) | (!west && !north ? NorthWestFree : 0) |
+        (!west && !south ? SouthWestFree : 0) | (!east && !north ? NorthEastFree : 0));
   }
 
   SearchCells() : words_(CellCount, Refused), open_(CellCount) {}
@@ -73,11 +72,15 @@ class SearchCells {
   void WriteClosed(CellMap& closedMap, std::int64_t columns, std::int64_t rows) const;
 
   std::int32_t* Words() { return words_.data(); }
+  const std::int32_t* Words() const { return words_.data(); }
+  // Whether every grid cell of `WallMap` held 0 or 1 at the last `Reset`.
+  bool PlainWalls() const { return plainWalls_; }
   OpenCell* Open() { return open_.data(); }
 
  private:
   std::vector<std::int32_t> words_;
-  std::vector<OpenCell> open_;    // valid while the cell is open
+  std::vector<OpenCell> open_;  // valid while the cell is open
+  bool plainWalls_ = true;
 };
 
 }  // namespace quillfen

@@ -90,6 +90,8 @@ void Search(benchmark::State& bench, Layout layout, SearchFunction search) {
   const AppState& s = world->State;
   std::int64_t found = 0;
   for (auto _ : bench) {
+    // A moved cursor: the search runs rather than answer from its memory of the last one.
+    world->OpenList.Rewind();
     found = search(*world, s.StartX, s.StartY, s.TargetX, s.TargetY);
     benchmark::DoNotOptimize(found);
   }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/Search.h"
 #include "bench/core/baseline/SearchScratch.h"
+#include "core/Search.h"
 #include "core/World.h"
 
 namespace quillfen::baseline {

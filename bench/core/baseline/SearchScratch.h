@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/Grid.h"
-#include "core/NodeList.h"
 #include "bench/core/baseline/OpenQueue.h"
 #include "bench/core/baseline/SearchCells.h"
+#include "core/Grid.h"
+#include "core/NodeList.h"
 
 namespace quillfen::baseline {
 
