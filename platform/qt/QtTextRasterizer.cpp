@@ -61,7 +61,8 @@ GlyphBitmap QtTextRasterizer::RenderGlyph(unsigned char character) {
   glyph.Ink.resize(static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height));
   for (int row = 0; row < glyph.Height; ++row) {
     for (int column = 0; column < glyph.Width; ++column) {
-      glyph.Ink[static_cast<std::size_t>(row * glyph.Width + column)] =
+      glyph.Ink[static_cast<std::size_t>(row) * static_cast<std::size_t>(glyph.Width) +
+                static_cast<std::size_t>(column)] =
           IsInk(canvas, firstColumn + column, row) ? 1 : 0;
     }
   }

@@ -49,7 +49,8 @@ bool ScenePicture::SavePng(const std::string& path, std::string& error) const {
 
 bool SaveSurfacePng(const SoftwareSurface& surface, const std::string& path, std::string& error) {
   const QImage image(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(),
-                     surface.Height(), surface.Width() * 4, QImage::Format_RGB32);
+                     surface.Height(), static_cast<qsizetype>(surface.Width()) * 4,
+                     QImage::Format_RGB32);
   QImageWriter writer(QString::fromStdString(path), "png");
   if (writer.write(image)) return true;
   error = "cannot write PNG file " + path + ": " + writer.errorString().toStdString();
