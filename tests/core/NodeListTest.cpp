@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace quillfen {
@@ -79,35 +80,47 @@ TEST_F(ThreeRecords, InsertBeforeFirstAfterRewind) {
   EXPECT_EQ(Walk(list), (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST_F(ThreeRecords, RemoveMiddleLeavesCursorOnPredecessor) {
-  list.SelectRecord(records[1]);
-  list.RemoveAtCursor();
-  EXPECT_EQ(list.CursorRecord(), records[0]);
-  EXPECT_EQ(list.Advance(), records[2]);
-  EXPECT_EQ(list.Count(), 2u);
+// Removing the record at the cursor leaves the cursor on its predecessor (none before the
+// first); an insert then lands where the removed record was.
+struct Removal {
+  const char* what;
+  int removed;                   // index of the record selected, -1 for before the first
+  int cursorAfter;               // index of the record at the cursor afterwards, -1 for none
+  std::vector<int> remaining;    // the list afterwards
+  std::vector<int> afterInsert;  // after inserting record 7 at the cursor
+};
+
+void PrintTo(const Removal& removal, std::ostream* out) {
+  *out << removal.what;
 }
 
-TEST_F(ThreeRecords, RemoveFirstLeavesCursorBeforeFirst) {
-  list.SelectRecord(records[0]);
-  list.RemoveAtCursor();
-  EXPECT_EQ(list.CursorRecord(), nullptr);
-  EXPECT_EQ(list.Advance(), records[1]);
-  EXPECT_EQ(Walk(list), (std::vector<int>{2, 3}));
-}
+const Removal Removals[] = {
+    {"middle", 1, 0, {1, 3}, {1, 7, 3}},
+    {"first", 0, -1, {2, 3}, {7, 2, 3}},
+    {"last", 2, 1, {1, 2}, {1, 2, 7}},
+    {"before the first", -1, -1, {1, 2, 3}, {7, 1, 2, 3}},
+};
 
-TEST_F(ThreeRecords, RemoveLastMakesPredecessorLast) {
-  list.SelectRecord(records[2]);
+class RemoveAtCursor : public ThreeRecords, public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(RemoveAtCursor, LeavesTheCursorOnThePredecessor) {
+  const Removal& removal = GetParam();
+  if (removal.removed >= 0) {
+    list.SelectRecord(records[removal.removed]);
+  } else {
+    list.Rewind();
+  }
   list.RemoveAtCursor();
-  EXPECT_EQ(list.SelectLast(), records[1]);
+  EXPECT_EQ(list.CursorRecord(), removal.cursorAfter >= 0 ? records[removal.cursorAfter] : nullptr);
+  std::vector<int> remaining;
+  list.ForEach([&](const PathNode& node) { remaining.push_back(node.X); });
+  EXPECT_EQ(remaining, removal.remaining);
   list.InsertAfterCursor()->X = 7;
-  EXPECT_EQ(Walk(list), (std::vector<int>{1, 2, 7}));
+  EXPECT_EQ(Walk(list), removal.afterInsert);
+  EXPECT_EQ(list.SelectLast()->X, removal.afterInsert.back());
 }
 
-TEST_F(ThreeRecords, RemoveBeforeFirstDoesNothing) {
-  list.Rewind();
-  list.RemoveAtCursor();
-  EXPECT_EQ(Walk(list), (std::vector<int>{1, 2, 3}));
-}
+INSTANTIATE_TEST_SUITE_P(EachPlace, RemoveAtCursor, ::testing::ValuesIn(Removals));
 
 TEST(NodeList, RemoveOnlyRecordEmptiesList) {
   NodeList list;
