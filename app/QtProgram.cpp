@@ -23,10 +23,7 @@ bool QtProgram::StartUp(std::string& error) {
   presenter_ = std::make_unique<QtPresenter>(toolkit_->Window(), SoftwareSurface::SurfaceWidth,
                                              SoftwareSurface::SurfaceHeight);
   text_ = std::make_unique<QtTextRasterizer>();
-  backBuffer_ = std::make_unique<SoftwareSurface>(*text_, *presenter_);
-  surface_ = std::make_unique<ChangedRowsSurface>(
-      *backBuffer_,
-      [presenter = presenter_.get()](RowSpan rows) { presenter->ExpectChangesOnlyIn(rows); });
+  surface_ = std::make_unique<SoftwareSurface>(*text_, *presenter_);
   random_ = std::make_unique<SystemRandom>();
   world_ = std::make_unique<World>();
 
@@ -50,7 +47,6 @@ void QtProgram::ShutDown() {
   if (keyboard_) keyboard_->CloseKeyboardInput();
   keyboard_.reset();
   surface_.reset();
-  backBuffer_.reset();
   presenter_.reset();
   pointer_.reset();
   toolkit_.reset();

@@ -6,7 +6,6 @@
 #include "core/World.h"
 #include "platform/SoftwareSurface.h"
 #include "platform/SystemRandom.h"
-#include "platform/qt/ChangedRowsSurface.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtKeyboard.h"
 #include "platform/qt/QtMouse.h"
@@ -41,8 +40,7 @@ class QtProgram {
   std::unique_ptr<QtToolkit> toolkit_;
   std::unique_ptr<QtPresenter> presenter_;
   std::unique_ptr<QtTextRasterizer> text_;
-  std::unique_ptr<SoftwareSurface> backBuffer_;
-  std::unique_ptr<ChangedRowsSurface> surface_;
+  std::unique_ptr<SoftwareSurface> surface_;
   std::unique_ptr<QtPointer> pointer_;
   std::unique_ptr<SystemRandom> random_;
   std::unique_ptr<World> world_;

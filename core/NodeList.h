@@ -58,10 +58,22 @@ class NodeList {
 
   class Appender;
 
-  // Visits every record first to last without moving the cursor.
+  // Visits every record first to last without moving the cursor. Where the records follow
+  // each other in the order of their slots (a list only appended to since Clear), the walk
+  // goes slot by slot, so no step waits for the load of a link; each link is still checked,
+  // and from the first record out of slot order on the walk follows the links.
   template <typename Visit>
   void ForEach(Visit&& visit) const {
-    for (const Link* link = first_; link != nullptr; link = link->Next) visit(*link);
+    const Link* link = first_;
+    for (std::size_t block = 0; block < blocks_.size() && link == blocks_[block].get(); ++block) {
+      const Link* run = blocks_[block].get();
+      for (std::size_t slot = 0; slot < BlockSize; ++slot) {
+        visit(static_cast<const PathNode&>(run[slot]));
+        link = run[slot].Next;
+        if (slot + 1 == BlockSize || link != run + slot + 1) break;
+      }
+    }
+    for (; link != nullptr; link = link->Next) visit(static_cast<const PathNode&>(*link));
   }
 
  private:

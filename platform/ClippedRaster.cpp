@@ -97,10 +97,28 @@ void ClippedRaster::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
   }
 }
 
+// Links between neighbouring cells are level, upright or at 45 degrees; inside the window
+// such a line is a store loop with one fixed step, the same pixels LineInside sets.
+void ClippedRaster::Lines(std::span<const LineSegment> lines, std::uint32_t pixel) {
+  for (const LineSegment& line : lines) {
+    const std::int64_t dx = std::int64_t{line.X2} - line.X1;
+    const std::int64_t dy = std::int64_t{line.Y2} - line.Y1;
+    const bool fixedStep = dx == 0 || dy == 0 || dx == dy || dx == -dy;
+    if (!fixedStep || !Contains(line.X1, line.Y1) || !Contains(line.X2, line.Y2)) {
+      Line(line.X1, line.Y1, line.X2, line.Y2, pixel);
+      continue;
+    }
+    const std::ptrdiff_t step = (dx > 0) - (dx < 0) + ((dy > 0) - (dy < 0)) * width_;
+    const std::int64_t pixels = std::max(std::llabs(dx), std::llabs(dy)) + 1;
+    std::uint32_t* target = Row(line.Y1) + line.X1;
+    for (std::int64_t i = 0; i < pixels; ++i) target[i * step] = pixel;
+  }
+}
+
 // The same pixels as WalkLine from step 0, without a bounds test per pixel: the window is
 // convex, so a line whose ends lie in it lies in it. Most lines of a scene are of this kind.
-void ClippedRaster::LineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2,
-                               std::int64_t y2, std::uint32_t pixel) {
+void ClippedRaster::LineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                               std::uint32_t pixel) {
   const std::int64_t columns = std::llabs(x2 - x1);
   const std::int64_t rows = std::llabs(y2 - y1);
   const std::ptrdiff_t columnStep = x2 < x1 ? -1 : 1;

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "platform/LineSegment.h"
 
 namespace quillfen {
 
@@ -35,6 +38,8 @@ class ClippedRaster {
   // from the exact line.
   void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
             std::uint32_t pixel);
+  // Line for each segment in order.
+  void Lines(std::span<const LineSegment> lines, std::uint32_t pixel);
 
  private:
   void FillSpan(std::int64_t y, std::int64_t xFrom, std::int64_t xTo, std::uint32_t pixel);

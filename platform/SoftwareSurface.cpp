@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/CellLayerRaster.h"
+
 namespace quillfen {
 
 SoftwareSurface::SoftwareSurface(TextRasterizer& text, Presenter& presenter)
@@ -11,7 +13,14 @@ SoftwareSurface::SoftwareSurface(TextRasterizer& text, Presenter& presenter)
       raster_(pixels_.data(), SurfaceWidth, 0, SurfaceHeight - 1) {}
 
 void SoftwareSurface::ClearSurface(Colour colour) {
-  std::fill(pixels_.begin(), pixels_.end(), PixelFromColour(colour));
+  heldClear_ = PixelFromColour(colour);
+  NoteRows(0, SurfaceHeight - 1);
+}
+
+void SoftwareSurface::Settle() const {
+  if (!heldClear_) return;
+  std::fill(pixels_.begin(), pixels_.end(), *heldClear_);
+  heldClear_.reset();
 }
 
 bool SoftwareSurface::BeginDrawing() {
@@ -29,18 +38,28 @@ void SoftwareSurface::EndDrawing() {
 }
 
 void SoftwareSurface::PresentSurface() {
-  presenter_.Present(pixels_.data(), SurfaceWidth, SurfaceHeight);
+  Settle();
+  presenter_.Present(pixels_.data(), SurfaceWidth, SurfaceHeight, changed_);
+  changed_ = RowSpan{};
 }
 
 Colour SoftwareSurface::PixelAt(int x, int y) const {
+  Settle();
   return ColourFromPixel(
       pixels_.at(static_cast<std::size_t>(y) * SurfaceWidth + static_cast<std::size_t>(x)));
 }
 
+const std::uint32_t* SoftwareSurface::Pixels() const {
+  Settle();
+  return pixels_.data();
+}
+
 void SoftwareSurface::DrawBox(int x, int y, int width, int height, Colour colour) {
   if (!drawing_ || width <= 0 || height <= 0) return;
+  Settle();
   const std::int64_t right = std::int64_t{x} + width - 1;
   const std::int64_t bottom = std::int64_t{y} + height - 1;
+  NoteRows(y, bottom);
   if (mode_ == DrawingModeOutlined) {
     raster_.FrameBox(x, y, right, bottom, PixelFromColour(colour));
   } else {
@@ -49,12 +68,43 @@ void SoftwareSurface::DrawBox(int x, int y, int width, int height, Colour colour
 }
 
 void SoftwareSurface::DrawLine(int x1, int y1, int x2, int y2, Colour colour) {
-  if (drawing_) raster_.Line(x1, y1, x2, y2, PixelFromColour(colour));
+  if (!drawing_) return;
+  Settle();
+  NoteRows(y1, y2);
+  raster_.Line(x1, y1, x2, y2, PixelFromColour(colour));
 }
 
+// Glyphs never reach above or below their line.
 void SoftwareSurface::DrawTextAt(int x, int y, std::string_view text, Colour colour) {
   if (!drawing_ || text.empty()) return;
+  Settle();
+  NoteRows(y, std::int64_t{y} + glyphs_.LineHeight() - 1);
   glyphs_.DrawText(raster_, x, y, text, glyphs_.TextWidth(text), PixelFromColour(colour));
+}
+
+// Right after a clear the layer covers the whole buffer, so it is composed over the clear's
+// colour row by row; otherwise it is drawn box by box over what is there.
+void SoftwareSurface::DrawCellLayer(const CellLayer& layer) {
+  if (!drawing_ || !heldClear_ || !CanComposeCellLayer(layer)) {
+    Surface::DrawCellLayer(layer);
+    return;
+  }
+  ComposeCellLayer(layer, *heldClear_, pixels_.data(), SurfaceWidth, SurfaceHeight);
+  heldClear_.reset();
+  mode_ = ModeAfterCellLayer(layer);
+}
+
+void SoftwareSurface::DrawLines(std::span<const LineSegment> lines, Colour colour) {
+  if (!drawing_ || lines.empty()) return;
+  Settle();
+  int top = lines.front().Y1;
+  int bottom = top;
+  for (const LineSegment& line : lines) {
+    top = std::min({top, line.Y1, line.Y2});
+    bottom = std::max({bottom, line.Y1, line.Y2});
+  }
+  NoteRows(top, bottom);
+  raster_.Lines(lines, PixelFromColour(colour));
 }
 
 }  // namespace quillfen

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/ClippedRaster.h"
 #include "platform/GlyphCache.h"
+#include "platform/PixelWord.h"
 #include "platform/Presenter.h"
+#include "platform/RowSpan.h"
 #include "platform/Surface.h"
 #include "platform/TextRasterizer.h"
 
@@ -15,6 +19,11 @@ namespace quillfen {
 // The drawing surface's back buffer in memory: 801 x 768 pixels, row after row, each
 // 0xFFRRGGBB, so a presenter can show them without conversion. Boxes, lines and clipping are
 // our own code over the pixels; text copies glyph masks rendered once per character.
+//
+// It notes the rows each operation may change and hands them with the picture to Present,
+// so showing an unchanged picture (most frames: the cursor box drawn again over the same
+// scene) costs next to nothing. A clear is held back until a pixel is needed: a cell layer
+// drawn right after it composes each row once instead of writing it twice.
 class SoftwareSurface final : public Surface {
  public:
   static constexpr int SurfaceWidth = 801;
@@ -35,31 +44,34 @@ class SoftwareSurface final : public Surface {
   void DrawTextAt(int x, int y, std::string_view text, Colour colour) override;
   void EndDrawing() override;
   void PresentSurface() override;
+  void DrawCellLayer(const CellLayer& layer) override;
+  void DrawLines(std::span<const LineSegment> lines, Colour colour) override;
 
   bool DrawingOpen() const { return drawing_; }
   DrawingMode Mode() const { return mode_; }
   // The colour of one pixel of the back buffer; (x, y) must lie on the surface.
   Colour PixelAt(int x, int y) const;
-  const std::uint32_t* Pixels() const { return pixels_.data(); }
+  const std::uint32_t* Pixels() const;
+  // The rows changed since the last present; they cover every changed pixel, maybe more.
+  RowSpan ChangedRows() const { return changed_; }
   // The box that DrawTextAt fills for this text.
   int TextWidth(std::string_view text) { return glyphs_.TextWidth(text); }
   int TextHeight() const { return glyphs_.LineHeight(); }
 
  private:
+  // Carries out a held-back clear. The picture it stands for is the same before and after,
+  // which is why it may run from const members.
+  void Settle() const;
+  void NoteRows(std::int64_t from, std::int64_t to) { changed_.Include(from, to, SurfaceHeight); }
+
   GlyphCache glyphs_;
   Presenter& presenter_;
-  std::vector<std::uint32_t> pixels_;
-  ClippedRaster raster_;  // the whole buffer
+  mutable std::vector<std::uint32_t> pixels_;
+  mutable std::optional<std::uint32_t> heldClear_;  // the pixel every pixel is to take
+  ClippedRaster raster_;                            // the whole buffer
   bool drawing_ = false;
   DrawingMode mode_ = DrawingModeFilled;
+  RowSpan changed_ = RowSpan::All(SurfaceHeight);  // the first present shows everything
 };
-
-// The back buffer's pixel word for a colour, and back.
-constexpr std::uint32_t PixelFromColour(Colour colour) {
-  return 0xFF000000u | (colour.Red() << 16) | (colour.Green() << 8) | colour.Blue();
-}
-constexpr Colour ColourFromPixel(std::uint32_t pixel) {
-  return RgbColour(pixel >> 16, pixel >> 8, pixel);
-}
 
 }  // namespace quillfen

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "platform/CellLayer.h"
 #include "platform/Colour.h"
+#include "platform/LineSegment.h"
 
 namespace quillfen {
 
@@ -33,6 +36,13 @@ class Surface {
   virtual void EndDrawing() = 0;
   // Shows the back buffer after the next vertical retrace; the back buffer is kept.
   virtual void PresentSurface() = 0;
+
+  // Batches of the calls above, for surfaces that can draw them faster together. Each leaves
+  // exactly the pixels and the drawing mode of the calls it stands for, which is what these
+  // defaults make: SetDrawingMode(DrawingModeFilled), the two squares as boxes and the pass
+  // with a mode and a box per cell as described at CellLayer; one DrawLine per segment.
+  virtual void DrawCellLayer(const CellLayer& layer);
+  virtual void DrawLines(std::span<const LineSegment> lines, Colour colour);
 };
 
 }  // namespace quillfen

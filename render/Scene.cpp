@@ -1,5 +1,8 @@
 #include "render/Scene.h"
 
+#include <array>
+#include <cstddef>
+
 #include "render/DecimalText.h"
 #include "render/SceneColours.h"
 #include "render/SceneGeometry.h"
@@ -8,11 +11,41 @@
 namespace quillfen {
 namespace {
 
-void DrawCell(Surface& surface, std::int64_t x, std::int64_t y, std::int64_t fieldSize,
-              Colour colour) {
-  const PixelPoint origin = CellOrigin(x, y, fieldSize);
-  const int size = static_cast<int>(fieldSize);
-  surface.DrawBox(origin.X, origin.Y, size, size, colour);
+// Links handed to the surface a few hundred at a time, in list order: a surface that draws
+// them together gets them together, and the scene keeps no buffer between calls.
+class LinkBatch {
+ public:
+  LinkBatch(Surface& surface, std::int64_t fieldSize, Colour colour)
+      : surface_(surface), fieldSize_(fieldSize), colour_(colour) {}
+  LinkBatch(const LinkBatch&) = delete;
+  LinkBatch& operator=(const LinkBatch&) = delete;
+
+  void Add(const PathNode& node) {
+    const PixelPoint from = CellCentre(node.X, node.Y, fieldSize_);
+    const PixelPoint to = CellCentre(node.Parent->X, node.Parent->Y, fieldSize_);
+    lines_[count_++] = {from.X, from.Y, to.X, to.Y};
+    if (count_ == lines_.size()) Flush();
+  }
+  void Flush() {
+    if (count_ > 0) surface_.DrawLines({lines_.data(), count_}, colour_);
+    count_ = 0;
+  }
+
+ private:
+  Surface& surface_;
+  std::int64_t fieldSize_;
+  Colour colour_;
+  std::array<LineSegment, 256> lines_;
+  std::size_t count_ = 0;
+};
+
+// The links of every record of a list that has a parent, in list order.
+void DrawLinksOf(const NodeList& list, Surface& surface, std::int64_t fieldSize, Colour colour) {
+  LinkBatch batch(surface, fieldSize, colour);
+  list.ForEach([&](const PathNode& node) {
+    if (node.Parent != nullptr) batch.Add(node);
+  });
+  batch.Flush();
 }
 
 void DrawLink(Surface& surface, const PathNode& node, std::int64_t fieldSize, Colour colour) {
@@ -21,28 +54,23 @@ void DrawLink(Surface& surface, const PathNode& node, std::int64_t fieldSize, Co
   surface.DrawLine(from.X, from.Y, to.X, to.Y, colour);
 }
 
-// Walls filled and, when the grid is shown, free cells outlined. The drawing mode is set for
-// every free cell even with the grid hidden, so the mode left behind is the last cell's.
-void DrawWallsAndGrid(const World& world, Surface& surface) {
+// Start and target filled, then walls filled and, when the grid is shown, free cells
+// outlined. The drawing mode is set for every free cell even with the grid hidden, so the
+// mode left behind is the last cell's.
+void DrawCells(const World& world, Surface& surface) {
   const AppState& state = world.State;
-  for (std::int64_t x = 0; x <= state.Columns; ++x) {
-    for (std::int64_t y = 0; y <= state.Rows; ++y) {
-      const std::int64_t cell = world.WallMap(x, y);
-      if (cell == 0) {
-        surface.SetDrawingMode(DrawingModeOutlined);
-        if (state.ShowGrid == 1) DrawCell(surface, x, y, state.FieldSize, GridColour);
-      } else if (cell == 1) {
-        surface.SetDrawingMode(DrawingModeFilled);
-        DrawCell(surface, x, y, state.FieldSize, WallColour);
-      }
-    }
-  }
-}
-
-void DrawOpenLinks(const World& world, Surface& surface) {
-  world.OpenList.ForEach([&](const PathNode& node) {
-    if (node.Parent != nullptr) DrawLink(surface, node, world.State.FieldSize, OpenLinkColour);
-  });
+  CellLayer layer;
+  layer.CellSize = state.FieldSize;
+  layer.Squares = {
+      {{state.StartX, state.StartY, StartColour}, {state.TargetX, state.TargetY, TargetColour}}};
+  layer.LastColumn = state.Columns;
+  layer.LastRow = state.Rows;
+  layer.Cells = world.WallMap.Data();
+  layer.ColumnStride = MapStride;
+  layer.WallColour = WallColour;
+  layer.GridColour = GridColour;
+  layer.OutlineFreeCells = state.ShowGrid == 1;
+  surface.DrawCellLayer(layer);
 }
 
 void DrawValues(const PathNode& node, std::int64_t fieldSize, Surface& surface) {
@@ -60,20 +88,20 @@ void DrawValues(const PathNode& node, std::int64_t fieldSize, Surface& surface) 
 }
 
 // Values and link of one node before the next node's, so a later text's black box covers
-// what earlier nodes drew beneath it.
+// what earlier nodes drew beneath it. Without values the links alone go as one batch.
 void DrawClosedNodes(const World& world, Surface& surface) {
   const AppState& state = world.State;
+  const bool values = state.ShowValues == 1 && state.FieldSize > ValuesShownAbove;
+  const bool lines = state.ShowLines == 1;
+  if (!values) {
+    if (lines) DrawLinksOf(world.ClosedList, surface, state.FieldSize, ClosedLinkColour);
+    return;
+  }
   world.ClosedList.ForEach([&](const PathNode& node) {
-    if (state.ShowValues == 1) DrawValues(node, state.FieldSize, surface);
-    if (node.Parent != nullptr && state.ShowLines == 1) {
+    DrawValues(node, state.FieldSize, surface);
+    if (node.Parent != nullptr && lines) {
       DrawLink(surface, node, state.FieldSize, ClosedLinkColour);
     }
-  });
-}
-
-void DrawPath(const World& world, Surface& surface) {
-  world.PathList.ForEach([&](const PathNode& node) {
-    if (node.Parent != nullptr) DrawLink(surface, node, world.State.FieldSize, PathColour);
   });
 }
 
@@ -81,13 +109,12 @@ void DrawPath(const World& world, Surface& surface) {
 
 void DrawScene(const World& world, Surface& surface) {
   const AppState& state = world.State;
-  surface.SetDrawingMode(DrawingModeFilled);
-  DrawCell(surface, state.StartX, state.StartY, state.FieldSize, StartColour);
-  DrawCell(surface, state.TargetX, state.TargetY, state.FieldSize, TargetColour);
-  DrawWallsAndGrid(world, surface);
-  if (state.ShowLines == 1) DrawOpenLinks(world, surface);
+  DrawCells(world, surface);
+  if (state.ShowLines == 1) {
+    DrawLinksOf(world.OpenList, surface, state.FieldSize, OpenLinkColour);
+  }
   DrawClosedNodes(world, surface);
-  DrawPath(world, surface);
+  DrawLinksOf(world.PathList, surface, state.FieldSize, PathColour);
   surface.DrawTextAt(0, 0, StatisticsText(state), StatisticsColour);
 }
 

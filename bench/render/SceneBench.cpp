@@ -1,17 +1,27 @@
 // Full redraws of the heaviest scenes: every cell closed by a search that cannot reach its
-// target, with the toolkit's font for the values. Run from a Release build.
+// target, with the toolkit's font for the values, through the back buffer's batches and, for
+// comparison in the same run, call by call as the plain drawing does. Beside them, one plain
+// write of every pixel of the back buffer, the unit the redraw is measured in. Run from a
+// Release build.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "core/Grid.h"
 #include "core/Search.h"
 #include "core/StartUp.h"
 #include "platform/qt/ScenePicture.h"
 #include "render/Redraw.h"
+#include "tests/doubles/PerPrimitiveSurface.h"
 
 namespace quillfen {
 namespace {
+
+constexpr std::size_t PixelCount =
+    static_cast<std::size_t>(SoftwareSurface::SurfaceWidth) * SoftwareSurface::SurfaceHeight;
 
 // The target walled in on all eight sides, so the search closes every other cell of the grid.
 std::unique_ptr<World> ExhaustedSearch(std::int64_t step, bool values) {
@@ -32,25 +42,75 @@ std::unique_ptr<World> ExhaustedSearch(std::int64_t step, bool values) {
   return world;
 }
 
-void FullRedraw(benchmark::State& run, std::int64_t step, bool values) {
+// One write of every pixel, the fastest of a few hundred: what the redraw is counted in.
+double PlainWriteSeconds() {
+  std::vector<std::uint32_t> pixels(PixelCount);
+  double best = 1.0;
+  for (std::uint32_t round = 0; round < 300; ++round) {
+    const auto begin = std::chrono::steady_clock::now();
+    std::fill(pixels.begin(), pixels.end(), 0xFF000000u | round);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+    best = std::min(best, took.count());
+  }
+  return best;
+}
+
+void FullRedraw(benchmark::State& run, std::int64_t step, bool values, bool callByCall) {
   ScenePicture picture;
+  PerPrimitiveSurface plainCalls(picture.Surface());
+  Surface& surface = callByCall ? static_cast<Surface&>(plainCalls) : picture.Surface();
   auto world = ExhaustedSearch(step, values);
+  const double plainWrite = PlainWriteSeconds();
   for (auto _ : run) {
-    RedrawScene(*world, picture.Surface());
+    RedrawScene(*world, surface);
     benchmark::DoNotOptimize(picture.Surface().Pixels());
     benchmark::ClobberMemory();
   }
   run.counters["closed"] = static_cast<double>(world->ClosedList.Count());
-  run.counters["open"] = static_cast<double>(world->OpenList.Count());
+  // Redraw time in plain writes of the whole back buffer, both measured here.
+  run.counters["plain_writes"] =
+      benchmark::Counter(plainWrite * static_cast<double>(run.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_RedrawCellSize4GridAndLinks(benchmark::State& run) { FullRedraw(run, 0, false); }
-void BM_RedrawCellSize12Values(benchmark::State& run) { FullRedraw(run, 2, true); }
-void BM_RedrawCellSize64Values(benchmark::State& run) { FullRedraw(run, 15, true); }
+void BM_PlainWriteOfAllPixels(benchmark::State& run) {
+  std::vector<std::uint32_t> pixels(PixelCount);
+  std::uint32_t colour = 0xFF000000u;
+  for (auto _ : run) {
+    std::fill(pixels.begin(), pixels.end(), ++colour);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
 
+void BM_RedrawCellSize4GridAndLinks(benchmark::State& run) {
+  FullRedraw(run, 0, false, false);
+}
+void BM_RedrawCellSize12Values(benchmark::State& run) {
+  FullRedraw(run, 2, true, false);
+}
+void BM_RedrawCellSize64Values(benchmark::State& run) {
+  FullRedraw(run, 15, true, false);
+}
+void BM_RedrawCellSize4GridAndLinksCallByCall(benchmark::State& run) {
+  FullRedraw(run, 0, false, true);
+}
+void BM_RedrawCellSize12ValuesCallByCall(benchmark::State& run) {
+  FullRedraw(run, 2, true, true);
+}
+void BM_RedrawCellSize64ValuesCallByCall(benchmark::State& run) {
+  FullRedraw(run, 15, true, true);
+}
+
+BENCHMARK(BM_PlainWriteOfAllPixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize4GridAndLinks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawCellSize4GridAndLinksCallByCall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize12Values)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawCellSize12ValuesCallByCall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize64Values)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawCellSize64ValuesCallByCall)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillfen

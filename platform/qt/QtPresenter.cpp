@@ -13,13 +13,10 @@ double RefreshRateOf(const QWidget& window) {
 }  // namespace
 
 QtPresenter::QtPresenter(QWidget& window, int width, int height)
-    : view_(window, width, height),
-      pacer_(RefreshRateOf(window)),
-      candidates_(RowSpan::All(height)) {}
+    : view_(window, width, height), pacer_(RefreshRateOf(window)) {}
 
-void QtPresenter::Present(const std::uint32_t* pixels, int width, int height) {
-  view_.Show(pixels, width, height, candidates_);
-  candidates_ = RowSpan::All(height);
+void QtPresenter::Present(const std::uint32_t* pixels, int width, int height, RowSpan changedRows) {
+  view_.Show(pixels, width, height, changedRows);
   pacer_.WaitForNextTick();
 }
 

@@ -14,16 +14,12 @@ class QtPresenter final : public Presenter {
  public:
   QtPresenter(QWidget& window, int width, int height);
 
-  void Present(const std::uint32_t* pixels, int width, int height) override;
-  // The next present may take it that only these rows changed since the last one; after it,
-  // every row is looked at again unless told otherwise.
-  void ExpectChangesOnlyIn(RowSpan rows) { candidates_ = rows; }
+  void Present(const std::uint32_t* pixels, int width, int height, RowSpan changedRows) override;
   const QtSurfaceView& View() const { return view_; }
 
  private:
   QtSurfaceView view_;
   RefreshPacer pacer_;
-  RowSpan candidates_;
 };
 
 }  // namespace quillfen

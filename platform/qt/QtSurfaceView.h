@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/qt/RowSpan.h"
+#include "platform/RowSpan.h"
 
 namespace quillfen {
 

@@ -14,7 +14,7 @@ namespace {
 // A picture is never shown.
 class UnshownPresenter final : public Presenter {
  public:
-  void Present(const std::uint32_t*, int, int) override {}
+  void Present(const std::uint32_t*, int, int, RowSpan) override {}
 };
 
 }  // namespace

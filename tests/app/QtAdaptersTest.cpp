@@ -253,7 +253,7 @@ TEST(QtPresenterTest, ShowsThePicture1To1AndRepaintsOnlyChangedRows) {
   std::vector<std::uint32_t> pixels(801u * 768u, 0xFF000000u);
   pixels[5u * 801u + 7u] = 0xFF123456u;
   pixels[767u * 801u + 800u] = 0xFFFFFF00u;
-  presenter.Present(pixels.data(), 801, 768);
+  presenter.Present(pixels.data(), 801, 768, RowSpan::All(768));
 
   const QImage shown = const_cast<QtSurfaceView&>(presenter.View()).grab().toImage();
   EXPECT_EQ(shown.size(), QSize(801, 768));
@@ -263,21 +263,20 @@ TEST(QtPresenterTest, ShowsThePicture1To1AndRepaintsOnlyChangedRows) {
 
   PaintCounter counter;
   const_cast<QtSurfaceView&>(presenter.View()).installEventFilter(&counter);
-  presenter.Present(pixels.data(), 801, 768);
+  presenter.Present(pixels.data(), 801, 768, RowSpan::All(768));
   EXPECT_EQ(counter.paints, 0);
   pixels[300u * 801u + 10u] = 0xFFFF0000u;
-  presenter.Present(pixels.data(), 801, 768);
+  presenter.Present(pixels.data(), 801, 768, RowSpan::All(768));
   EXPECT_EQ(counter.paints, 1);
   EXPECT_TRUE(counter.lastRect.contains(10, 300));
   EXPECT_LE(counter.lastRect.height(), 2);
   EXPECT_EQ(presenter.View().Picture().pixel(10, 300), 0xFFFF0000u);
 
-  // A hint about the changed rows holds for one present only.
+  // Only the rows handed with the picture are looked at.
   pixels[600u * 801u] = 0xFF00FF00u;
-  presenter.ExpectChangesOnlyIn(RowSpan{});
-  presenter.Present(pixels.data(), 801, 768);
+  presenter.Present(pixels.data(), 801, 768, RowSpan{});
   EXPECT_EQ(counter.paints, 1);
-  presenter.Present(pixels.data(), 801, 768);
+  presenter.Present(pixels.data(), 801, 768, RowSpan{599, 600});
   EXPECT_EQ(counter.paints, 2);
   EXPECT_EQ(presenter.View().Picture().pixel(0, 600), 0xFF00FF00u);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <vector>
 
 namespace quillfen {
@@ -169,6 +170,38 @@ TEST(NodeList, ForEachVisitsInOrderWithoutMovingCursor) {
   list.ForEach([&](const PathNode& node) { xs.push_back(node.X); });
   EXPECT_EQ(xs, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(list.CursorRecord(), cursor);
+}
+
+// Lists appended to across several storage blocks, then changed in the middle, emptied and
+// refilled: ForEach visits exactly what the cursor walk does, in its order.
+TEST(NodeList, ForEachMatchesTheCursorWalkAfterAnyEdits) {
+  std::mt19937 random(5);
+  NodeList list;
+  int next = 0;
+  auto forEach = [&] {
+    std::vector<int> xs;
+    list.ForEach([&](const PathNode& node) { xs.push_back(node.X); });
+    return xs;
+  };
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    if (round % 4 == 0) list.Clear();
+    list.SelectLast();
+    for (int i = static_cast<int>(random() % 9000); i > 0; --i)
+      list.InsertAfterCursor()->X = ++next;
+    ASSERT_EQ(forEach(), Walk(list));
+    // Edits at random places: a removal, or an insertion after a record in the middle.
+    for (int edit = static_cast<int>(random() % 5); edit > 0 && !list.Empty(); --edit) {
+      list.Rewind();
+      for (auto steps = random() % list.Count() + 1; steps > 0; --steps) list.Advance();
+      if (random() % 2 == 0) {
+        list.RemoveAtCursor();
+      } else {
+        list.InsertAfterCursor()->X = ++next;
+      }
+    }
+    ASSERT_EQ(forEach(), Walk(list));
+  }
 }
 
 }  // namespace

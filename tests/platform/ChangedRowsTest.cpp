@@ -4,26 +4,31 @@
 #include <random>
 #include <vector>
 
-#include "platform/qt/ChangedRowsSurface.h"
+#include "platform/SoftwareSurface.h"
 #include "tests/doubles/CountingPresenter.h"
 #include "tests/doubles/PatternRasterizer.h"
 
 namespace quillfen {
 namespace {
 
+// The rows the back buffer hands to its presenter with each picture.
 class ChangedRows : public ::testing::Test {
  protected:
+  void PresentSurface() {
+    surface.PresentSurface();
+    told.push_back(presenter.LastChangedRows());
+  }
   std::vector<std::uint32_t> Snapshot() const {
-    return {back.Pixels(), back.Pixels() + back.Width() * back.Height()};
+    return {surface.Pixels(), surface.Pixels() + surface.Width() * surface.Height()};
   }
   // Rows of `before` that differ from the back buffer now.
   RowSpan RowsChangedSince(const std::vector<std::uint32_t>& before) const {
     RowSpan changed;
-    const auto width = static_cast<std::size_t>(back.Width());
-    for (int row = 0; row < back.Height(); ++row) {
+    const auto width = static_cast<std::size_t>(surface.Width());
+    for (int row = 0; row < surface.Height(); ++row) {
       const std::size_t begin = static_cast<std::size_t>(row) * width;
-      if (std::memcmp(before.data() + begin, back.Pixels() + begin, width * 4) != 0) {
-        changed.Include(row, row, back.Height());
+      if (std::memcmp(before.data() + begin, surface.Pixels() + begin, width * 4) != 0) {
+        changed.Include(row, row, surface.Height());
       }
     }
     return changed;
@@ -31,14 +36,13 @@ class ChangedRows : public ::testing::Test {
 
   PatternRasterizer font;
   CountingPresenter presenter;
-  SoftwareSurface back{font, presenter};
+  SoftwareSurface surface{font, presenter};
   std::vector<RowSpan> told;
-  ChangedRowsSurface surface{back, [this](RowSpan rows) { told.push_back(rows); }};
 };
 
 TEST_F(ChangedRows, FirstPresentCoversEverythingAndAnIdlePresentNothing) {
-  surface.PresentSurface();
-  surface.PresentSurface();
+  PresentSurface();
+  PresentSurface();
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[0].First, 0);
   EXPECT_EQ(told[0].Last, 767);
@@ -47,25 +51,25 @@ TEST_F(ChangedRows, FirstPresentCoversEverythingAndAnIdlePresentNothing) {
 }
 
 TEST_F(ChangedRows, CursorBoxAloneNotesOnlyItsRows) {
-  surface.PresentSurface();
+  PresentSurface();
   surface.BeginDrawing();
   surface.SetDrawingMode(DrawingModeOutlined);
   surface.DrawBox(96, 64, 32, 32, RgbColour(255, 255, 0));
   surface.EndDrawing();
-  surface.PresentSurface();
+  PresentSurface();
   EXPECT_EQ(told.back().First, 64);
   EXPECT_EQ(told.back().Last, 95);
 }
 
-// Random drawing, much of it partly or wholly off the surface: every row that changed is
-// always among the rows handed on.
+// Random drawing (boxes, lines, line batches, texts), much of it partly or wholly off the surface:
+// every row that changed is always among the rows handed on.
 TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
   std::mt19937 random(7);
   auto coordinate = [&](int extent) {
     return std::uniform_int_distribution<int>(-100, extent + 100)(random);
   };
   auto colour = [&] { return Colour(random() & 0xFFFFFFu); };
-  surface.PresentSurface();
+  PresentSurface();
   for (int present = 0; present < 100; ++present) {
     const std::vector<std::uint32_t> before = Snapshot();
     if (present % 40 == 39) surface.ClearSurface(colour());
@@ -84,12 +88,18 @@ TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
         case 2:
           surface.DrawTextAt(coordinate(801), coordinate(768), "W|x 12", colour());
           break;
-        default:
+        default: {
+          std::vector<LineSegment> lines(random() % 4 + 1);
+          for (LineSegment& line : lines) {
+            line = {coordinate(801), coordinate(768), coordinate(801), coordinate(768)};
+          }
+          surface.DrawLines(lines, colour());
           break;
+        }
       }
     }
     surface.EndDrawing();
-    surface.PresentSurface();
+    PresentSurface();
     const RowSpan changed = RowsChangedSince(before);
     if (changed.Empty()) continue;
     SCOPED_TRACE(present);

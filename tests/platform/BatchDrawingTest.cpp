@@ -1,0 +1,178 @@
+// The surface's batches against the single calls they stand for, on random input: every
+// pixel and the drawing mode left behind must be the same.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "platform/SoftwareSurface.h"
+#include "tests/doubles/CountingPresenter.h"
+#include "tests/doubles/PatternRasterizer.h"
+#include "tests/doubles/PerPrimitiveSurface.h"
+
+namespace quillfen {
+namespace {
+
+// Names the first pixel in which two buffers differ.
+::testing::AssertionResult SamePictures(const SoftwareSurface& got, const SoftwareSurface& want) {
+  const std::uint32_t* a = got.Pixels();
+  const std::uint32_t* b = want.Pixels();
+  for (int y = 0; y < got.Height(); ++y) {
+    for (int x = 0; x < got.Width(); ++x, ++a, ++b) {
+      if (*a != *b) {
+        return ::testing::AssertionFailure()
+               << "(" << x << ", " << y << ") is " << ColourFromPixel(*a) << " not "
+               << ColourFromPixel(*b);
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class BatchDrawing : public ::testing::Test {
+ protected:
+  Colour AnyColour() { return Colour(static_cast<std::uint32_t>(random())); }
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+  // The same calls on both surfaces: the fast one directly, the plain one through the
+  // single-call path.
+  template <typename Calls>
+  void OnBoth(Calls calls) {
+    calls(fast);
+    calls(plainCalls);
+  }
+
+  // Something on the buffers for a clear to cover, or for a batch drawn without one to
+  // draw over.
+  void Scribble() {
+    const Colour colour = AnyColour();
+    const int x = Between(0, 700);
+    const int y = Between(0, 700);
+    OnBoth([&](Surface& surface) {
+      surface.BeginDrawing();
+      surface.DrawBox(x, y, 90, 60, colour);
+      surface.EndDrawing();
+    });
+  }
+
+  std::mt19937 random{20240611};
+  PatternRasterizer font;
+  CountingPresenter presenter;
+  SoftwareSurface fast{font, presenter};
+  SoftwareSurface plain{font, presenter};
+  PerPrimitiveSurface plainCalls{plain};
+};
+
+// Cell sizes far beyond the program's 4 to 64, passes that end short of the surface or run
+// past it, squares on the same cell or off the surface, and values other than 0 and 1.
+TEST_F(BatchDrawing, CellLayerMatchesBoxByBox) {
+  constexpr int Sizes[] = {1, 2, 3, 4, 5, 7, 8, 12, 31, 32, 48, 64, 65, 300, 900};
+  constexpr std::int64_t Values[] = {0, 0, 0, 1, 1, 2, -1};
+  for (int round = 0; round < 160; ++round) {
+    SCOPED_TRACE(round);
+    CellLayer layer;
+    layer.CellSize = Sizes[Between(0, std::size(Sizes) - 1)];
+    const int columns = (800 + static_cast<int>(layer.CellSize)) / static_cast<int>(layer.CellSize);
+    const int rows = (767 + static_cast<int>(layer.CellSize)) / static_cast<int>(layer.CellSize);
+    layer.LastColumn = Between(-1, columns + 2);
+    layer.LastRow = Between(-1, rows + 2);
+    layer.ColumnStride = layer.LastRow + 1 + Between(0, 3);
+    std::vector<std::int64_t> cells(
+        static_cast<std::size_t>((layer.LastColumn + 1) * layer.ColumnStride) + 1);
+    const int density = Between(0, 6);
+    for (std::int64_t& cell : cells) cell = Values[std::min(Between(0, 6), density)];
+    layer.Cells = cells.data();
+    for (CellLayer::Square& square : layer.Squares) {
+      square = {Between(-2, columns + 1), Between(-2, rows + 1), AnyColour()};
+    }
+    if (round % 5 == 0) layer.Squares[1] = {layer.Squares[0].X, layer.Squares[0].Y, AnyColour()};
+    layer.WallColour = AnyColour();
+    layer.GridColour = AnyColour();
+    layer.OutlineFreeCells = Between(0, 1) == 1;
+
+    Scribble();
+    const bool cleared = round % 7 != 6;
+    const bool open = round % 11 != 10;
+    const Colour background = AnyColour();
+    const Colour after = AnyColour();
+    OnBoth([&](Surface& surface) {
+      if (cleared) surface.ClearSurface(background);
+      if (open) surface.BeginDrawing();
+      surface.SetDrawingMode(DrawingModeOutlined);
+      surface.DrawCellLayer(layer);
+      // A box drawn in whatever mode the layer left.
+      surface.DrawBox(100, 100, 50, 50, after);
+      surface.EndDrawing();
+    });
+    EXPECT_EQ(fast.Mode(), plain.Mode());
+    ASSERT_TRUE(SamePictures(fast, plain));
+  }
+}
+
+// Level, upright and diagonal segments such as links between neighbouring cells, in and
+// partly or wholly off the surface, single points, and lines of any other slope.
+TEST_F(BatchDrawing, LinesMatchOneByOne) {
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<LineSegment> lines(static_cast<std::size_t>(Between(1, 400)));
+    for (LineSegment& line : lines) {
+      line.X1 = Between(-40, 840);
+      line.Y1 = Between(-40, 808);
+      const int reach = Between(0, 70);
+      switch (Between(0, 3)) {
+        case 0:  // a neighbour's centre
+          line.X2 = line.X1 + reach * Between(-1, 1);
+          line.Y2 = line.Y1 + reach * Between(-1, 1);
+          break;
+        case 1:
+          line.X2 = line.X1 + Between(-reach, reach);
+          line.Y2 = line.Y1 + Between(-reach, reach);
+          break;
+        case 2:
+          line.X2 = Between(-2000, 2800);
+          line.Y2 = Between(-2000, 2800);
+          break;
+        default:
+          line.X2 = line.X1;
+          line.Y2 = line.Y1;
+      }
+    }
+    const Colour colour = AnyColour();
+    OnBoth([&](Surface& surface) {
+      surface.ClearSurface(RgbColour(0, 0, 0));
+      surface.BeginDrawing();
+      surface.DrawLines(lines, colour);
+      surface.EndDrawing();
+    });
+    ASSERT_TRUE(SamePictures(fast, plain));
+  }
+}
+
+// A clear that a layer never consumed still reaches the picture and the rows presented.
+TEST_F(BatchDrawing, AHeldBackClearShowsWheneverThePictureIsRead) {
+  const Colour grey = RgbColour(50, 60, 70);
+  Scribble();
+  fast.PresentSurface();
+  fast.ClearSurface(RgbColour(1, 1, 1));
+  fast.ClearSurface(grey);
+  EXPECT_EQ(fast.PixelAt(800, 767), grey);
+  fast.PresentSurface();
+  EXPECT_EQ(presenter.LastChangedRows().First, 0);
+  EXPECT_EQ(presenter.LastChangedRows().Last, 767);
+  for (int i = 0; i < fast.Width() * fast.Height(); ++i) {
+    ASSERT_EQ(presenter.LastPixels()[i], PixelFromColour(grey)) << i;
+  }
+  // A layer while drawing is closed draws nothing and leaves the clear to come.
+  fast.ClearSurface(RgbColour(9, 9, 9));
+  CellLayer layer;
+  layer.CellSize = 4;
+  fast.DrawCellLayer(layer);
+  fast.BeginDrawing();
+  fast.DrawLines(std::vector<LineSegment>{{0, 0, 10, 0}}, grey);
+  EXPECT_EQ(fast.PixelAt(10, 0), grey);
+  EXPECT_EQ(fast.PixelAt(11, 0), RgbColour(9, 9, 9));
+}
+
+}  // namespace
+}  // namespace quillfen
