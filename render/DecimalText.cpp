@@ -2,6 +2,8 @@
 
 namespace quillfen {
 
-std::string DecimalText(std::int64_t value) { return std::to_string(value); }
+std::string DecimalText(std::int64_t value) {
+  return std::to_string(value);
+}
 
 }  // namespace quillfen

@@ -5,8 +5,8 @@
 namespace quillfen {
 
 std::string StatisticsText(const AppState& state) {
-  return "Knoten: " + DecimalText(state.NodeCount) + "   Pfadl\xE4nge: " +
-         DecimalText(state.PathLength);
+  return "Knoten: " + DecimalText(state.NodeCount) +
+         "   Pfadl\xE4nge: " + DecimalText(state.PathLength);
 }
 
 }  // namespace quillfen

@@ -21,7 +21,7 @@ struct SoakPlan {
 struct SoakFigures {
   std::int64_t Frames = 0;
   std::int64_t Searches = 0;
-  std::int64_t ProgramStarts = 0;  // 1: one run of the program throughout
+  std::int64_t ProgramStarts = 0;         // 1: one run of the program throughout
   std::vector<std::int64_t> HeapSamples;  // bytes in use, one per SampleEvery measured frames
   // From the first sample: the greatest rise, and the rise that a straight line through all
   // samples gives over the measured frames.

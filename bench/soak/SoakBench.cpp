@@ -23,7 +23,8 @@ Verdicts verdicts;
 bool BrokeNothing(benchmark::State& state, const SoakFigures& figures) {
   if (figures.Violations == 0) return true;
   state.SkipWithError(("broken invariants: " + std::to_string(figures.Violations) + ", first " +
-                       figures.FirstViolation).c_str());
+                       figures.FirstViolation)
+                          .c_str());
   return false;
 }
 
@@ -50,8 +51,9 @@ void BM_SoakHeapStaysFlat(benchmark::State& state) {
       verdicts.FlatHeapFailed = true;
     } else if (!LooksFlat(figures)) {
       verdicts.FlatHeapFailed = true;
-      state.SkipWithError(("the heap grew by " + std::to_string(figures.MostGrowth) +
-                           " bytes after warm-up").c_str());
+      state.SkipWithError(
+          ("the heap grew by " + std::to_string(figures.MostGrowth) + " bytes after warm-up")
+              .c_str());
     }
   }
 }

@@ -16,13 +16,17 @@ struct PointerCase {
 
 TEST(PointerCell, WindowPositionGivesTheCellUnderIt) {
   constexpr PointerCase cases[] = {
-      {7, 100, 70, 3, 2},      {7, 31, 31, 0, 0},   {7, 32, 31, 1, 0},
+      {7, 100, 70, 3, 2},
+      {7, 31, 31, 0, 0},
+      {7, 32, 31, 1, 0},
       {7, 810, 0, 25, 0},   // over the panel: beyond the last column, not clamped
       {4, 10, 760, 0, 38},  // bottom strip below the last full row at cell size 20
-      {4, 10, 767, 0, 38},     {0, 805, 0, 201, 0},  // right of the surface, still inside the grid
-                                                     // at cell size 4
-      {15, 1023, 767, 15, 11}, {7, -1, -1, -1, -1},  // outside the window: no cell, not (0, 0)
-      {7, -1, 200, -1, -1},                          // the pointer left between the two reads
+      {4, 10, 767, 0, 38},
+      {0, 805, 0, 201, 0},  // right of the surface, still inside the grid
+                            // at cell size 4
+      {15, 1023, 767, 15, 11},
+      {7, -1, -1, -1, -1},   // outside the window: no cell, not (0, 0)
+      {7, -1, 200, -1, -1},  // the pointer left between the two reads
       {7, 200, -1, -1, -1},
   };
   for (const PointerCase& c : cases) {
