@@ -76,11 +76,10 @@ bool SearchMemo::GridMatches(const World& world, const SearchCells& cells) const
     const std::int64_t* walls = world.WallMap.Data() + CellMap::Index(x, 0);
     const std::int64_t* closed = world.ClosedMap.Data() + CellMap::Index(x, 0);
     const std::int64_t gridRows = x < columns ? rows : 0;
-    // Accumulated without branches; the whole column is read either way.
+    // Accumulated without branches, so that the compiler may use vector code: a wall must
+    // be 1 where the word refuses and 0 elsewhere, a closed cell 1 where the word is closed.
     for (std::int64_t y = 0; y < gridRows; ++y) {
-      const std::int64_t wall = walls[y];
-      differs |= (wall & ~std::int64_t{1}) |
-                 static_cast<std::int64_t>((wall == 1) != (words[y] == SearchCells::Refused));
+      differs |= walls[y] ^ static_cast<std::int64_t>(words[y] == SearchCells::Refused);
     }
     for (std::int64_t y = 0; y <= rows; ++y) {
       differs |= closed[y] ^ static_cast<std::int64_t>(words[y] == SearchCells::Closed);

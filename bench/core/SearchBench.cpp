@@ -4,11 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "bench/core/baseline/BaselineSearch.h"
 #include "core/Grid.h"
 #include "core/Search.h"
+#include "core/SearchState.h"
 #include "core/StartUp.h"
 #include "tests/core/LiteralSearch.h"
 #include "tests/core/RandomMaps.h"
@@ -115,6 +119,84 @@ SEARCH_BENCHMARKS(Size4_RandomWalls30, RandomWalls<30>);
 SEARCH_BENCHMARKS(Size4_Maze, Maze);
 SEARCH_BENCHMARKS(Size32_DefaultState, DefaultState);
 SEARCH_BENCHMARKS(Size4_ShortPath, ShortPath);
+
+// The same search again with nothing changed, answered from the memory of the last one.
+void Repeated(benchmark::State& bench, Layout layout) {
+  auto world = std::make_unique<World>();
+  layout(*world);
+  const AppState& s = world->State;
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(FindPath(*world, s.StartX, s.StartY, s.TargetX, s.TargetY));
+  }
+}
+BENCHMARK_CAPTURE(Repeated, Size32_DefaultState, DefaultState)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Repeated, Size4_EmptyStartIsTarget, EmptyStartIsTarget)
+    ->Unit(benchmark::kMicrosecond);
+
+// State k of the worst case, for k = E / 2 and k = E (the percentage of E given).
+void StateOfWorstCase(benchmark::State& bench, std::int64_t percentOfEnd) {
+  auto world = std::make_unique<World>();
+  EmptyStartIsTarget(*world);
+  const AppState& s = world->State;
+  const std::int64_t end =
+      FindPathUntil(*world, s.StartX, s.StartY, s.TargetX, s.TargetY).Expansions;
+  const std::int64_t k = end * percentOfEnd / 100;
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(FindPathUntil(*world, s.StartX, s.StartY, s.TargetX, s.TargetY, k));
+  }
+  bench.counters["k"] = static_cast<double>(k);
+  bench.counters["closed"] = static_cast<double>(world->ClosedList.Count());
+}
+BENCHMARK_CAPTURE(StateOfWorstCase, Size4_HalfOfE, 50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StateOfWorstCase, Size4_E, 100)->Unit(benchmark::kMicrosecond);
+
+// The same states with the trace that the inspector's lists show.
+void TracedStateOfWorstCase(benchmark::State& bench, std::int64_t percentOfEnd) {
+  auto world = std::make_unique<World>();
+  EmptyStartIsTarget(*world);
+  const AppState& s = world->State;
+  const std::int64_t end =
+      FindPathUntil(*world, s.StartX, s.StartY, s.TargetX, s.TargetY).Expansions;
+  const std::int64_t k = end * percentOfEnd / 100;
+  SearchTrace trace;
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(
+        FindPathUntil(*world, s.StartX, s.StartY, s.TargetX, s.TargetY, k, &trace));
+  }
+  bench.counters["k"] = static_cast<double>(k);
+}
+BENCHMARK_CAPTURE(TracedStateOfWorstCase, Size4_HalfOfE, 50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TracedStateOfWorstCase, Size4_E, 100)->Unit(benchmark::kMicrosecond);
+
+// A search as the program runs it: after the frame's wait for the next refresh (16 ms at
+// 60 Hz), in which the core may have slept and, with `evict`, the caches hold other work
+// (here 8 MB written elsewhere). The wait and the writing are outside the measured time.
+void AfterRefreshWait(benchmark::State& bench, Layout layout, SearchFunction search, bool evict) {
+  auto world = std::make_unique<World>();
+  layout(*world);
+  const AppState& s = world->State;
+  std::vector<std::uint64_t> elsewhere(std::size_t{1} << 20);
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    for (std::size_t i = 0; evict && i < elsewhere.size(); i += 8) elsewhere[i] += i;
+    benchmark::DoNotOptimize(elsewhere.data());
+    world->OpenList.Rewind();
+    bench.ResumeTiming();
+    benchmark::DoNotOptimize(search(*world, s.StartX, s.StartY, s.TargetX, s.TargetY));
+  }
+}
+#define AFTER_WAIT_BENCHMARK(Name, LayoutFunction, Function, Evict)          \
+  BENCHMARK_CAPTURE(AfterRefreshWait, Name, LayoutFunction, Function, Evict) \
+      ->Unit(benchmark::kMicrosecond)                                        \
+      ->Iterations(60)
+#define AFTER_WAIT_BENCHMARKS(Name, LayoutFunction)                                \
+  AFTER_WAIT_BENCHMARK(Name##_Indexed, LayoutFunction, &FindPath, false);          \
+  AFTER_WAIT_BENCHMARK(Name##_Baseline, LayoutFunction, &FindPathBaseline, false); \
+  AFTER_WAIT_BENCHMARK(Name##_Evicted_Indexed, LayoutFunction, &FindPath, true);   \
+  AFTER_WAIT_BENCHMARK(Name##_Evicted_Baseline, LayoutFunction, &FindPathBaseline, true)
+AFTER_WAIT_BENCHMARKS(Size4_EmptyStartIsTarget, EmptyStartIsTarget);
+AFTER_WAIT_BENCHMARKS(Size32_DefaultState, DefaultState);
 
 }  // namespace
 }  // namespace quillfen

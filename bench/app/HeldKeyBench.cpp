@@ -1,0 +1,89 @@
+// Frames of the real main loop in which W is held on a wall: every frame repeats an edit that
+// changes nothing and searches again, which the search answers from its memory of the last
+// one. Beside them, in the same run, the same frames with a search that must run (a moved
+// list cursor each frame), and the frame's search call alone. Run from a Release build.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/ControlIds.h"
+#include "app/Frame.h"
+#include "app/StartUpSequence.h"
+#include "core/Grid.h"
+#include "editing/StoredSearch.h"
+#include "platform/Keyboard.h"
+#include "platform/qt/ScenePicture.h"
+#include "tests/doubles/RecordingMouse.h"
+#include "tests/doubles/ScriptedKeyboard.h"
+#include "tests/doubles/ScriptedPointer.h"
+#include "tests/doubles/ScriptedRandom.h"
+#include "tests/doubles/ScriptedToolkit.h"
+
+namespace quillfen {
+namespace {
+
+struct RunningProgram {
+  ScenePicture picture;
+  ScriptedToolkit toolkit;
+  ScriptedKeyboard keyboard;
+  RecordingMouse mouse;
+  ScriptedPointer pointer{100, 70};  // over cell (3, 2) at cell size 32
+  ScriptedRandom random;
+  std::unique_ptr<World> world = std::make_unique<World>();
+  Platform platform{toolkit, keyboard, mouse, pointer, picture.Surface(), random};
+  StatusLine status;
+
+  RunningProgram() { RunStartUp(*world, platform); }
+  void Frame() {
+    if (RunFrame(*world, platform, status) != FrameOutcome::Continue) std::abort();
+  }
+  // The first frame walls the cell under the pointer; from then on W changes nothing.
+  void HoldWOnAWall() {
+    keyboard.Hold(KeyW);
+    Frame();
+    Frame();
+  }
+};
+
+void BM_FrameHoldingWOnAWall(benchmark::State& run) {
+  RunningProgram program;
+  program.HoldWOnAWall();
+  for (auto _ : run) program.Frame();
+  if (program.world->WallMap(3, 2) != 1) run.SkipWithError("the cell is no wall");
+}
+
+void BM_FrameHoldingWOnAWallSearchRuns(benchmark::State& run) {
+  RunningProgram program;
+  program.HoldWOnAWall();
+  for (auto _ : run) {
+    program.world->OpenList.Rewind();
+    program.Frame();
+  }
+}
+
+// The call that each of those frames makes, on the world they leave.
+void BM_SearchOfTheHeldWFrame(benchmark::State& run) {
+  RunningProgram program;
+  program.HoldWOnAWall();
+  for (auto _ : run) SearchAndStoreResult(*program.world, nullptr);
+  run.counters["found"] = static_cast<double>(program.world->State.PathFound);
+}
+
+void BM_SearchOfTheHeldWFrameCellSize4(benchmark::State& run) {
+  RunningProgram program;
+  program.Frame();
+  program.toolkit.MoveTrackBar(FieldSizeTrackBar, 0);
+  program.HoldWOnAWall();
+  for (auto _ : run) SearchAndStoreResult(*program.world, nullptr);
+  if (program.world->State.FieldSize != SmallestFieldSize) run.SkipWithError("cell size");
+}
+
+BENCHMARK(BM_FrameHoldingWOnAWall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameHoldingWOnAWallSearchRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchOfTheHeldWFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchOfTheHeldWFrameCellSize4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quillfen
+
+BENCHMARK_MAIN();
