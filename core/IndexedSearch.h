@@ -58,6 +58,7 @@ class IndexedSearch {
         insertionOfCell_(scratch_.InsertionOfCell.data()),
         order_(scratch_.OpenOrder),
         closed_(Reset(world)),
+        plainWalls_(scratch_.Cells.PlainWalls()),
         columns_(world.State.Columns),
         rows_(world.State.Rows),
         targetCell_(InGrid(tx, ty) ? C::Index(tx, ty) : SIZE_MAX),
@@ -68,7 +69,10 @@ class IndexedSearch {
   SearchProgress Run(std::int64_t sx, std::int64_t sy, std::int64_t stopAfter = NoStop) {
     PathNode* start = closed_.Append(
         PathNode{nullptr, static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy), 0, 0, 0});
-    words_[C::Index(sx, sy)] = C::Closed;
+    // A start on a wall keeps its word: it refuses offers all the same, and the guard of its
+    // neighbours still sees the wall.
+    std::int32_t& startWord = words_[C::Index(sx, sy)];
+    if (!(plainWalls_ && startWord == C::Refused)) startWord = C::Closed;
     if constexpr (Traced) TraceClosed(0, ClosedOrigin::Start);
     ExpandStart(start, sx, sy);
     SearchProgress progress;
@@ -171,7 +175,7 @@ class IndexedSearch {
     std::uint8_t guard = 0;
     if constexpr (Guarded) {
       if (x >= 1 && y >= 1 && x < columns_ + 1 && y < rows_ + 1) {
-        guard = C::Guard(walls_ + CellMap::Index(x, y));
+        guard = C::GuardFromMap(walls_ + CellMap::Index(x, y));
       }
     }
     Offers</*Anywhere=*/true>(start, C::Index(x, y), x, y, 0, guard);
@@ -183,7 +187,10 @@ class IndexedSearch {
                                      std::int64_t y, std::int32_t g) {
     std::uint8_t guard = 0;
     if constexpr (Guarded) {
-      if (x >= 1 && y >= 1) guard = C::Guard(walls_ + CellMap::Index(x, y));
+      if (x >= 1 && y >= 1) {
+        guard = plainWalls_ ? C::GuardFromWords(words_ + cell)
+                            : C::GuardFromMap(walls_ + CellMap::Index(x, y));
+      }
     }
     Offers</*Anywhere=*/false>(record, cell, x, y, g, guard);
   }
@@ -298,6 +305,7 @@ class IndexedSearch {
   std::uint32_t* insertionOfCell_;
   OpenQueue::Run order_;       // empties the queue again when the search ends
   NodeList::Appender closed_;  // made after `Reset` cleared the list
+  const bool plainWalls_;      // the guard may read the words instead of the map
   const std::int64_t columns_;
   const std::int64_t rows_;
   const std::size_t targetCell_;   // the end test's target, or none when beyond the grid

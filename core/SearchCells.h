@@ -23,8 +23,10 @@ namespace quillfen {
 class SearchCells {
  public:
   static constexpr std::int32_t Unseen = INT32_MAX;
-  static constexpr std::int32_t Refused = -1;  // a wall (1 in `WallMap`) or beyond the grid
+  // A wall: 1 in `WallMap` in the grid, or not 0 in the column and row just beyond it.
+  static constexpr std::int32_t Refused = -1;
   static constexpr std::int32_t Closed = -2;
+  static constexpr std::int32_t Border = -3;  // beyond the grid and no wall
 
   struct OpenCell {
     PathNode* parent;
@@ -51,21 +53,30 @@ class SearchCells {
   static constexpr std::uint8_t NorthWestFree = 0x2;
   static constexpr std::uint8_t SouthWestFree = 0x4;
   static constexpr std::uint8_t NorthEastFree = 0x8;
-  [[gnu::always_inline]] static std::uint8_t Guard(const std::int64_t* wallAtCell) {
-    const bool east = wallAtCell[MapStride] != 0;
-    const bool west = wallAtCell[-MapStride] != 0;
-    const bool south = wallAtCell[1] != 0;
-    const bool north = wallAtCell[-1] != 0;
+  [[gnu::always_inline]] static std::uint8_t Guard(bool east, bool west, bool south, bool north) {
     return static_cast<std::uint8_t>(
         (!east && !south ? SouthEastFree : 0) | (!west && !north ? NorthWestFree : 0) |
         (!west && !south ? SouthWestFree : 0) | (!east && !north ? NorthEastFree : 0));
   }
+  // From the map itself, for any cell whose four neighbours lie in the map.
+  [[gnu::always_inline]] static std::uint8_t GuardFromMap(const std::int64_t* wallAtCell) {
+    return Guard(wallAtCell[MapStride] != 0, wallAtCell[-MapStride] != 0, wallAtCell[1] != 0,
+                 wallAtCell[-1] != 0);
+  }
+  // From the words, for a grid cell in column 1 or row 1 and beyond, while `PlainWalls`:
+  // then a neighbour holds a wall exactly where its word is `Refused`, as the words of the
+  // column and row beyond the grid are made to say.
+  [[gnu::always_inline]] static std::uint8_t GuardFromWords(const std::int32_t* wordAtCell) {
+    return Guard(wordAtCell[East] == Refused, wordAtCell[West] == Refused,
+                 wordAtCell[South] == Refused, wordAtCell[North] == Refused);
+  }
 
-  SearchCells() : words_(CellCount, Refused), open_(CellCount) {}
+  SearchCells() : words_(CellCount, Border), open_(CellCount) {}
 
   // Makes the cells of the grid unseen, or refused where `WallMap` holds 1, and refuses the
-  // border around it. Cells further out are stale; only a start out there reaches them, and
-  // its offers test the bounds.
+  // border around it (as `Refused` where the column and row just beyond the grid hold a wall
+  // in `WallMap`, else as `Border`). Cells further out are stale; only a start out there reaches
+  // them, and its offers test the bounds.
   void Reset(const CellMap& wallMap, std::int64_t columns, std::int64_t rows);
 
   // `ClosedMap` over the grid and the column and row beyond it: 1 where a cell was closed.
