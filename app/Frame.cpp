@@ -1,6 +1,7 @@
 #include "app/Frame.h"
 
 #include "app/EventPass.h"
+#include "editing/MouseButtons.h"
 #include "editing/PointerCell.h"
 #include "editing/ToolKeys.h"
 #include "render/Scene.h"
@@ -44,6 +45,7 @@ FrameOutcome RunFrame(World& world, Platform& platform, StatusLine& status) {
   platform.MouseInput.PollMouse();
   UpdatePointerCell(world, platform.PointerInput);
   ApplyToolKeys(world, platform.Keys, platform.Searches);
+  ApplyMouseButtons(world, platform.MouseInput, platform.Searches);
 
   DrawFrame(world, platform.Screen);
   platform.Screen.PresentSurface();

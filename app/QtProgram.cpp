@@ -17,11 +17,15 @@ bool QtProgram::StartUp(std::string& error) {
     error = "cannot open the window";
     return false;
   }
+  // From here on a termination signal ends the program as a close request does.
+  signals_ = std::make_unique<QtTerminationSignals>([this] {
+    if (toolkit_) toolkit_->RequestClose();
+  });
   keyboard_ = std::make_unique<QtKeyboard>(toolkit_->Window());
-  mouse_ = std::make_unique<QtMouse>();
   pointer_ = std::make_unique<QtPointer>(toolkit_->Window());
   presenter_ = std::make_unique<QtPresenter>(toolkit_->Window(), SoftwareSurface::SurfaceWidth,
                                              SoftwareSurface::SurfaceHeight);
+  mouse_ = std::make_unique<QtMouse>(presenter_->View());
   text_ = std::make_unique<QtTextRasterizer>();
   surface_ = std::make_unique<SoftwareSurface>(*text_, *presenter_);
   random_ = std::make_unique<SystemRandom>();
@@ -41,6 +45,8 @@ int QtProgram::Run() {
 
 // In this order: mouse, keyboard, the surface with its presentation, the window with its
 // controls, the text facility, the program's memory, and last the display itself.
+// The signals stay taken until the display goes, so that a second one cannot cut the
+// shut-down short.
 void QtProgram::ShutDown() {
   if (mouse_) mouse_->FreeMouseInput(1);
   mouse_.reset();
@@ -53,6 +59,7 @@ void QtProgram::ShutDown() {
   text_.reset();
   world_.reset();
   random_.reset();
+  signals_.reset();
   display_.Close();
 }
 

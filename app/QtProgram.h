@@ -11,6 +11,7 @@
 #include "platform/qt/QtMouse.h"
 #include "platform/qt/QtPointer.h"
 #include "platform/qt/QtPresenter.h"
+#include "platform/qt/QtTerminationSignals.h"
 #include "platform/qt/QtTextRasterizer.h"
 #include "platform/qt/QtToolkit.h"
 
@@ -44,6 +45,7 @@ class QtProgram {
   std::unique_ptr<QtPointer> pointer_;
   std::unique_ptr<SystemRandom> random_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<QtTerminationSignals> signals_;
 };
 
 }  // namespace quillfen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "core/DraggedEnd.h"
 #include "core/Grid.h"
 #include "core/NodeList.h"
 #include "core/SearchWorkspace.h"
@@ -18,6 +19,7 @@ struct World {
   NodeList ClosedList;
   NodeList PathList;
   SearchWorkspace Search;  // the search's own storage, kept to avoid allocating per search
+  DraggedEnd Dragging = DraggedEnd::None;  // from the press of the left button to its release
 
   World() = default;
   World(const World&) = delete;

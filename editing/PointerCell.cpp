@@ -32,4 +32,9 @@ void UpdatePointerCell(World& world, const Pointer& pointer) {
   if (state.CursorBoxEnabled == 1 && moved) state.RedrawPending = 1;
 }
 
+bool PointerCellInGrid(const AppState& state) {
+  return state.PointerCellX >= 0 && state.PointerCellX < state.Columns && state.PointerCellY >= 0 &&
+         state.PointerCellY < state.Rows;
+}
+
 }  // namespace quillfen

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editing/CellEdits.h"
+#include "editing/PointerCell.h"
 #include "editing/StoredSearch.h"
 
 namespace quillfen {
@@ -32,11 +33,6 @@ constexpr std::array<KeyCommand, 6> KeyCommands{{
     {KeyW, SearchRule::WhenAutopath, WallCell},
     {KeyP, SearchRule::Always, NoEdit},
 }};
-
-bool PointerCellInGrid(const AppState& state) {
-  return state.PointerCellX >= 0 && state.PointerCellX < state.Columns && state.PointerCellY >= 0 &&
-         state.PointerCellY < state.Rows;
-}
 
 // The search follows the edit so that the path shown matches the map shown.
 void RunCommand(World& world, const KeyCommand& command, std::int64_t x, std::int64_t y,

@@ -1,9 +1,14 @@
 #include "platform/qt/QtKeyboard.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 
 namespace quillfen {
 namespace {
@@ -40,7 +45,28 @@ bool UsesXKeycodes() {
   return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+
 }  // namespace
+
+std::vector<int> HeldKeysOfWindowSystem() {
+  auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || x11->connection() == nullptr) return {};
+  xcb_connection_t* connection = x11->connection();
+  const std::unique_ptr<xcb_query_keymap_reply_t, FreeReply> reply(
+      xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
+  if (!reply) return {};
+  std::vector<int> held;
+  // One bit per X keycode, eight to a byte; a keycode is the scan code plus 8.
+  for (int keycode = XKeycodeOffset; keycode < 256; ++keycode) {
+    const auto byte = reply->keys[static_cast<std::size_t>(keycode / 8)];
+    if ((byte >> (keycode % 8) & 1) != 0) held.push_back(keycode - XKeycodeOffset);
+  }
+  return held;
+}
 
 int ScanCodeOf(const QKeyEvent& event, bool nativeCodesAreXKeycodes) {
   const auto native = static_cast<int>(event.nativeScanCode());
@@ -50,7 +76,8 @@ int ScanCodeOf(const QKeyEvent& event, bool nativeCodesAreXKeycodes) {
   return ScanCodeOfQtKey(event);
 }
 
-QtKeyboard::QtKeyboard(const QWidget& window) : window_(window), xKeycodes_(UsesXKeycodes()) {}
+QtKeyboard::QtKeyboard(const QWidget& window, HeldKeysReader readHeldKeys)
+    : window_(window), readHeldKeys_(std::move(readHeldKeys)), xKeycodes_(UsesXKeycodes()) {}
 
 QtKeyboard::~QtKeyboard() {
   CloseKeyboardInput();
@@ -67,17 +94,33 @@ void QtKeyboard::CloseKeyboardInput() {
     QCoreApplication::instance()->removeEventFilter(this);
   }
   open_ = false;
-  held_.fill(false);
+  ReleaseAll();
   snapshot_.fill(false);
+}
+
+void QtKeyboard::ReleaseAll() {
+  held_.fill(false);
+  pressedSincePoll_.fill(false);
 }
 
 int QtKeyboard::PollKeyboard() {
   if (!open_ || !window_.isActiveWindow()) {
     snapshot_.fill(false);
+    pressedSincePoll_.fill(false);
     return 0;
   }
-  snapshot_ = held_;
+  for (std::size_t code = 0; code < KeyCount; ++code) {
+    snapshot_[code] = held_[code] || pressedSincePoll_[code];
+  }
+  pressedSincePoll_.fill(false);
   return 1;
+}
+
+void QtKeyboard::TakeKeysHeldAtActivation() {
+  if (!readHeldKeys_) return;
+  for (int code : readHeldKeys_()) {
+    if (code >= 0 && code < KeyCount) held_[static_cast<std::size_t>(code)] = true;
+  }
 }
 
 int QtKeyboard::IsKeyDown(int keyCode) const {
@@ -88,7 +131,9 @@ int QtKeyboard::IsKeyDown(int keyCode) const {
 void QtKeyboard::Track(const QKeyEvent& event, bool down) {
   if (event.isAutoRepeat()) return;
   const int code = ScanCodeOf(event, xKeycodes_);
-  if (code >= 0 && code < KeyCount) held_[static_cast<std::size_t>(code)] = down;
+  if (code < 0 || code >= KeyCount) return;
+  held_[static_cast<std::size_t>(code)] = down;
+  if (down) pressedSincePoll_[static_cast<std::size_t>(code)] = true;
 }
 
 bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -99,11 +144,14 @@ bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
       Track(static_cast<const QKeyEvent&>(*event), false);
       break;
+    case QEvent::WindowActivate:
+      if (watched == &window_) TakeKeysHeldAtActivation();
+      break;
     case QEvent::WindowDeactivate:
-      if (watched == &window_) held_.fill(false);
+      if (watched == &window_) ReleaseAll();
       break;
     case QEvent::ApplicationDeactivate:
-      held_.fill(false);
+      ReleaseAll();
       break;
     default:
       break;

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "platform/Keyboard.h"
 
@@ -15,15 +17,23 @@ namespace quillfen {
 // program reads are recognised by their Qt key.
 int ScanCodeOf(const QKeyEvent& event, bool nativeCodesAreXKeycodes);
 
+// Scan codes of the keys the window system reports as held right now; empty where it cannot
+// be asked. On X11 it asks the server for its keymap.
+using HeldKeysReader = std::function<std::vector<int>()>;
+std::vector<int> HeldKeysOfWindowSystem();
+
 // Held keys seen application-wide by an event filter that lets every event through, so the
 // controls keep their own keyboard behaviour. Auto-repeat is ignored. Keys count only while
 // the window is the active window, and all read as released once it loses activation, since
-// the releases that happen elsewhere never arrive.
+// the releases that happen elsewhere never arrive. No press is lost: a key that went down
+// since the last poll reads as held in that poll even when it is already up again, and keys
+// already held when the window becomes active (pressed elsewhere, whose presses never
+// arrived) are read from the window system then.
 class QtKeyboard final : public QObject, public Keyboard {
   Q_OBJECT
 
  public:
-  explicit QtKeyboard(const QWidget& window);
+  explicit QtKeyboard(const QWidget& window, HeldKeysReader readHeldKeys = HeldKeysOfWindowSystem);
   ~QtKeyboard() override;
 
   int OpenKeyboardInput() override;
@@ -38,11 +48,15 @@ class QtKeyboard final : public QObject, public Keyboard {
   static constexpr int KeyCount = 256;
 
   void Track(const QKeyEvent& event, bool down);
+  void TakeKeysHeldAtActivation();
+  void ReleaseAll();
 
   const QWidget& window_;
+  HeldKeysReader readHeldKeys_;
   bool open_ = false;
   bool xKeycodes_ = false;
   std::array<bool, KeyCount> held_{};
+  std::array<bool, KeyCount> pressedSincePoll_{};
   std::array<bool, KeyCount> snapshot_{};
 };
 

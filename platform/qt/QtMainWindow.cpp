@@ -42,10 +42,19 @@ void QtMainWindow::CentreOnceFramed() {
   }
 }
 
+// The window's contents keep their places: a smaller client area only hides what lies right
+// of or below it.
+void QtMainWindow::CutToScreen(QSize screenSize) {
+  const QSize border = frameGeometry().size() - size();
+  const QSize client = QSize(ClientWidth, ClientHeight).boundedTo(screenSize - border);
+  if (client != size()) setFixedSize(client);
+}
+
 void QtMainWindow::CentreFrame() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QSize screenSize = screen->geometry().size();
+  CutToScreen(screenSize);
   const QSize frame = frameGeometry().size().boundedTo(screenSize);
   const QPoint screenOrigin = screen->geometry().topLeft();
   move(screenOrigin.x() + (screenSize.width() - frame.width()) / 2,

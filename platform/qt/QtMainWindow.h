@@ -18,7 +18,8 @@ class QtMainWindow final : public QWidget {
 
   explicit QtMainWindow(std::function<void()> onCloseRequest);
 
-  // Shows the window in the normal state, centred on the primary screen.
+  // Shows the window in the normal state, centred on the primary screen, its frame cut to the
+  // screen where it would be larger.
   void ShowCentred();
   // A window manager adds its frame some time after the window is shown; until it has (or
   // until it is clear that none will), the window is centred again by its outer size.
@@ -29,6 +30,8 @@ class QtMainWindow final : public QWidget {
 
  private:
   void CentreFrame();
+  // A frame larger than the screen is cut to the screen's size.
+  void CutToScreen(QSize screenSize);
 
   std::function<void()> onCloseRequest_;
   bool framed_ = false;

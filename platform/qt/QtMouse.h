@@ -1,16 +1,51 @@
 #pragma once
 
+#include <QObject>
+#include <array>
+
 #include "platform/Mouse.h"
+
+class QMouseEvent;
+class QWidget;
 
 namespace quillfen {
 
 // Qt leaves the system pointer free and visible, and the widgets need their own implicit
 // grabs (dragging the track bar), so the mouse facility claims, confines and hides nothing.
-class QtMouse final : public Mouse {
+// It watches the buttons pressed on the drawing surface's widget only, so the panel's
+// controls keep their clicks to themselves; Qt's implicit grab brings the release back to
+// that widget wherever the pointer is by then. Every button reads as released once the
+// window loses activation, since a release elsewhere may never arrive.
+class QtMouse final : public QObject, public Mouse {
+  Q_OBJECT
+
  public:
-  int OpenMouseInput() override { return 1; }
-  int PollMouse() override { return 1; }
+  explicit QtMouse(const QWidget& surfaceArea);
+  ~QtMouse() override;
+
+  int OpenMouseInput() override;
+  int PollMouse() override;
   void FreeMouseInput(int) override {}
+
+  bool IsButtonDown(MouseButton button) const override;
+  bool WasButtonPressed(MouseButton button) const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static constexpr std::size_t ButtonCount = 2;
+  using Buttons = std::array<bool, ButtonCount>;
+
+  void Track(const QMouseEvent& event, bool down);
+  void ReleaseAll();
+
+  const QWidget& surfaceArea_;
+  bool open_ = false;
+  Buttons held_{};
+  Buttons pressedSincePoll_{};
+  Buttons down_{};
+  Buttons pressed_{};
 };
 
 }  // namespace quillfen

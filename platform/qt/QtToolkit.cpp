@@ -1,8 +1,10 @@
 #include "platform/qt/QtToolkit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,9 +36,11 @@ QtToolkit::QtToolkit()
         queue_.push_back({EventCloseWindow, 0});
       })) {
   window_->ShowCentred();
+  destroyWatch_ = std::make_unique<QtWindowDestroyWatch>(*window_, [this] { RequestClose(); });
 }
 
 QtToolkit::~QtToolkit() {
+  destroyWatch_.reset();
   controls_.clear();
   window_.reset();
   // Qt defers some clean-up of destroyed widgets; without a running event loop nothing
@@ -141,6 +145,11 @@ void QtToolkit::SetControlText(int id, std::string_view text) {
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(converted);
   }
+}
+
+void QtToolkit::RequestClose() {
+  queue_.push_back({EventCloseWindow, 0});
+  if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
 }
 
 void QtToolkit::ProcessPendingEvents() {

@@ -9,6 +9,7 @@
 
 #include "platform/Toolkit.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtWindowDestroyWatch.h"
 
 namespace quillfen {
 
@@ -35,6 +36,11 @@ class QtToolkit final : public Toolkit {
   void SetControlState(int id, std::int64_t value) override;
   void SetControlText(int id, std::string_view text) override;
 
+  // Queues a close request, as the window's close button does; a modal dialog that is open
+  // is dismissed first, so that the request is taken as soon as the program polls again.
+  // For requests from outside the window: termination signals, the window destroyed.
+  void RequestClose();
+
   // Lets Qt handle whatever is pending, without waiting, then hands out the queued events one
   // by one; EventNone once nothing is left.
   std::int64_t PollEvent() override;
@@ -55,6 +61,7 @@ class QtToolkit final : public Toolkit {
   std::map<int, std::unique_ptr<QWidget>> controls_;
   std::deque<QueuedEvent> queue_;
   int lastControlId_ = 0;
+  std::unique_ptr<QtWindowDestroyWatch> destroyWatch_;
 };
 
 }  // namespace quillfen

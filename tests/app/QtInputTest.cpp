@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "app/ControlIds.h"
+#include "app/ControlPanel.h"
+#include "platform/qt/QtKeyboard.h"
+#include "platform/qt/QtMouse.h"
+#include "platform/qt/QtPresenter.h"
+#include "platform/qt/QtToolkit.h"
+
+namespace quillfen {
+namespace {
+
+// The window with its panel and surface, active, as the program has it.
+class QtInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateControlPanel(toolkit);
+    while (toolkit.PollEvent() != EventNone) {
+    }
+    QApplication::setActiveWindow(&toolkit.Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&toolkit.Window()));
+  }
+  void SendKey(QEvent::Type type, int key) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QApplication::sendEvent(toolkit.Control(AutopathCheckBox), &event);
+  }
+  void Activate() {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&toolkit.Window(), &activate);
+  }
+
+  QtToolkit toolkit;
+  QtPresenter presenter{toolkit.Window(), 801, 768};
+};
+
+class QtKeyboardNotLost : public QtInput {
+ protected:
+  void SetUp() override {
+    QtInput::SetUp();
+    keyboard.OpenKeyboardInput();
+  }
+
+  std::vector<int> heldInTheWindowSystem;
+  QtKeyboard keyboard{toolkit.Window(), [this] { return heldInTheWindowSystem; }};
+};
+
+TEST_F(QtKeyboardNotLost, ATapBetweenTwoPollsReadsAsHeldInOnePoll) {
+  keyboard.PollKeyboard();
+  SendKey(QEvent::KeyPress, Qt::Key_W);
+  SendKey(QEvent::KeyRelease, Qt::Key_W);
+  keyboard.PollKeyboard();
+  EXPECT_EQ(keyboard.IsKeyDown(KeyW), 128);
+  keyboard.PollKeyboard();
+  EXPECT_EQ(keyboard.IsKeyDown(KeyW), 0);
+}
+
+TEST_F(QtKeyboardNotLost, ATapWhileInactiveIsNotCarriedOver) {
+  SendKey(QEvent::KeyPress, Qt::Key_S);
+  SendKey(QEvent::KeyRelease, Qt::Key_S);
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_EQ(keyboard.PollKeyboard(), 0);
+  QApplication::setActiveWindow(&toolkit.Window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&toolkit.Window()));
+  keyboard.PollKeyboard();
+  EXPECT_EQ(keyboard.IsKeyDown(KeyS), 0);
+}
+
+TEST_F(QtKeyboardNotLost, KeysHeldWhenTheWindowBecomesActiveAreReadFromTheWindowSystem) {
+  heldInTheWindowSystem = {KeyT, KeyEnter, 300, -4};
+  Activate();
+  keyboard.PollKeyboard();
+  EXPECT_EQ(keyboard.IsKeyDown(KeyT), 128);
+  EXPECT_EQ(keyboard.IsKeyDown(KeyEnter), 128);
+  EXPECT_EQ(keyboard.IsKeyDown(KeyW), 0);
+  // Their releases arrive as ordinary key events.
+  SendKey(QEvent::KeyRelease, Qt::Key_T);
+  keyboard.PollKeyboard();
+  EXPECT_EQ(keyboard.IsKeyDown(KeyT), 0);
+  EXPECT_EQ(keyboard.IsKeyDown(KeyEnter), 128);
+}
+
+TEST_F(QtKeyboardNotLost, OffscreenWindowSystemReportsNoHeldKeys) {
+  EXPECT_TRUE(HeldKeysOfWindowSystem().empty());
+}
+
+class QtMouseButtons : public QtInput {
+ protected:
+  void SetUp() override {
+    QtInput::SetUp();
+    mouse.OpenMouseInput();
+  }
+  QWidget& Surface() { return const_cast<QtSurfaceView&>(presenter.View()); }
+
+  QtMouse mouse{presenter.View()};
+};
+
+TEST_F(QtMouseButtons, PressesOnTheSurfaceAreHeldUntilReleased) {
+  QTest::mousePress(&Surface(), Qt::LeftButton, {}, QPoint(100, 70));
+  mouse.PollMouse();
+  EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Left));
+  EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Left));
+  EXPECT_FALSE(mouse.IsButtonDown(MouseButton::Right));
+  mouse.PollMouse();
+  EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Left));
+  EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Left));
+  QTest::mouseRelease(&Surface(), Qt::LeftButton, {}, QPoint(100, 70));
+  mouse.PollMouse();
+  EXPECT_FALSE(mouse.IsButtonDown(MouseButton::Left));
+}
+
+TEST_F(QtMouseButtons, AClickBetweenTwoPollsIsSeenOnce) {
+  QTest::mouseClick(&Surface(), Qt::RightButton, {}, QPoint(10, 10));
+  mouse.PollMouse();
+  EXPECT_TRUE(mouse.IsButtonDown(MouseButton::Right));
+  EXPECT_TRUE(mouse.WasButtonPressed(MouseButton::Right));
+  mouse.PollMouse();
+  EXPECT_FALSE(mouse.IsButtonDown(MouseButton::Right));
+}
+
+TEST_F(QtMouseButtons, ClicksOnTheControlsAreTheirsAlone) {
+  QTest::mouseClick(toolkit.Control(FindPathButton), Qt::LeftButton);
+  QTest::mousePress(&toolkit.Window(), Qt::LeftButton, {}, QPoint(805, 700));
+  mouse.PollMouse();
+  EXPECT_FALSE(mouse.IsButtonDown(MouseButton::Left));
+  EXPECT_FALSE(mouse.WasButtonPressed(MouseButton::Left));
+  EXPECT_EQ(toolkit.PollEvent(), EventControl);
+  EXPECT_EQ(toolkit.EventControlId(), FindPathButton);
+}
+
+TEST_F(QtMouseButtons, LosingActivationReleasesTheButtons) {
+  QTest::mousePress(&Surface(), Qt::LeftButton, {}, QPoint(100, 70));
+  mouse.PollMouse();
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&toolkit.Window(), &deactivate);
+  mouse.PollMouse();
+  EXPECT_FALSE(mouse.IsButtonDown(MouseButton::Left));
+}
+
+}  // namespace
+}  // namespace quillfen

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The window program's command line, with no display at all: --help and --version answer on
+# stdout with status 0; anything refused gets one line on stderr naming it and status 2, and
+# never opens a window.
+set -uo pipefail
+program=$1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# check NAME STATUS STDOUT_PATTERN STDERR_EXACT ARGUMENTS...
+check() {
+  local name=$1 status=$2 out_pattern=$3 err_exact=$4
+  shift 4
+  local out err got
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" 2>"$work/err")
+  got=$?
+  err=$(cat "$work/err")
+  if [ "$got" != "$status" ]; then fail "$name: status $got, not $status"; return; fi
+  if ! grep -Eq "$out_pattern" <<<"$out"; then fail "$name: stdout does not match '$out_pattern':"; echo "$out"; return; fi
+  if [ "$err" != "$err_exact" ]; then fail "$name: stderr is '$err', not '$err_exact'"; return; fi
+  echo "ok   $name"
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+check "--help" 0 '^Usage: quillfen \[options\] \[MAPFILE\]' "" --help
+check "-h" 0 '^Usage: quillfen' "" -h
+check "--help lists the map file" 0 'MAPFILE +A map to start with' "" --help
+check "--version" 0 '^quillfen [0-9]+\.[0-9]+\.[0-9]+$' "" --version
+check "unknown long option" 2 '^$' "quillfen: unknown option '--bogus'" --bogus
+check "unknown short option" 2 '^$' "quillfen: unknown option '-x'" -x
+check "unknown option after a map" 2 '^$' "quillfen: unknown option '--png'" some.map --png out.png
+check "value for a switch" 2 '^$' "quillfen: unexpected value after '--version'" --version=3
+check "two map files" 2 '^$' "quillfen: unexpected argument 'b.map': give at most one map file" a.map b.map
+exit $((failures > 0))
