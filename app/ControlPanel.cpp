@@ -32,7 +32,7 @@ PanelEntry TickedBox(ControlSpec spec) {
   return {spec, {}, 0, Ticked};
 }
 
-const std::array<PanelEntry, 25> Panel = {
+const std::array<PanelEntry, 28> Panel = {
     Plain({StartPosButton, PushButton, 810, 10, 100, 40, "Start Pos"}),
     Plain({TargetPosButton, PushButton, 910, 10, 100, 40, "Target Pos"}),
     Plain({WallButton, PushButton, 810, 50, 100, 40, "Wall"}),
@@ -60,6 +60,10 @@ const std::array<PanelEntry, 25> Panel = {
     Plain({EnterKeyLabel, TextLabel, 830, 630, 200, 15, "Enter  -  Use selected Tool"}),
     Plain({BackspaceKeyLabel, TextLabel, 830, 645, 200, 15, "Backspace  -  Delete Wall"}),
     Plain({CreditLabel, TextLabel, 840, 750, 200, 15, "Quillfen: A* step by step"}),
+    // Additions in the free strip below the key help, two rows of two.
+    Plain({OpenMapButton, PushButton, 810, 670, 100, 30, "Open Map\x85"}),
+    Plain({SaveMapButton, PushButton, 910, 670, 100, 30, "Save Map\x85"}),
+    Plain({SavePictureButton, PushButton, 810, 705, 100, 30, "Save Picture\x85"}),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/EventPass.h"
 
 #include "app/ControlIds.h"
+#include "app/MapFileControls.h"
 #include "app/WatchControls.h"
 #include "editing/MapOperations.h"
 #include "editing/StoredSearch.h"
@@ -33,6 +34,7 @@ void ActOnControl(World& world, Platform& platform, int controlId) {
       FillMap(world, platform.Random, platform.Searches);
       break;
     default:
+      ActOnMapFileControl(world, platform, controlId);
       break;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MapFileAccess.h"
 #include "editing/StoredSearch.h"
 #include "platform/Keyboard.h"
 #include "platform/Mouse.h"
@@ -20,6 +21,7 @@ struct Platform {
   Surface& Screen;
   RandomSource& Random;
   SearchListener* Searches = nullptr;  // told of every search the frames run; may be null
+  MapFileAccess* Files = nullptr;      // for the map buttons; without it they do nothing
 };
 
 }  // namespace quillfen

@@ -1,8 +1,9 @@
 #include "app/QtProgram.h"
 
 #include "app/MainLoop.h"
-#include "app/Platform.h"
+#include "app/MapFileControls.h"
 #include "app/StartUpSequence.h"
+#include "solver/ScenePng.h"
 
 namespace quillfen {
 
@@ -10,7 +11,13 @@ QtProgram::~QtProgram() {
   ShutDown();
 }
 
-bool QtProgram::StartUp(std::string& error) {
+Platform QtProgram::Bundle() {
+  Platform platform{*toolkit_, *keyboard_, *mouse_, *pointer_, *surface_, *random_};
+  platform.Files = files_.get();
+  return platform;
+}
+
+bool QtProgram::StartUp(std::string& error, const std::optional<std::string>& mapPath) {
   if (!display_.Open(error)) return false;
   toolkit_ = std::make_unique<QtToolkit>();
   if (toolkit_->Window().windowHandle() == nullptr) {
@@ -29,15 +36,18 @@ bool QtProgram::StartUp(std::string& error) {
   text_ = std::make_unique<QtTextRasterizer>();
   surface_ = std::make_unique<SoftwareSurface>(*text_, *presenter_);
   random_ = std::make_unique<SystemRandom>();
+  dialogs_ = std::make_unique<QtFileDialogs>(toolkit_->Window());
+  files_ = std::make_unique<MapFileAccess>(MapFileAccess{*dialogs_, &WriteScenePng});
   world_ = std::make_unique<World>();
 
-  Platform platform{*toolkit_, *keyboard_, *mouse_, *pointer_, *surface_, *random_};
+  Platform platform = Bundle();
   RunStartUp(*world_, platform);
+  if (mapPath) OpenMapFile(*world_, platform, *mapPath);
   return true;
 }
 
 int QtProgram::Run() {
-  Platform platform{*toolkit_, *keyboard_, *mouse_, *pointer_, *surface_, *random_};
+  Platform platform = Bundle();
   RunMainLoop(*world_, platform);
   ShutDown();
   return 0;
@@ -55,6 +65,8 @@ void QtProgram::ShutDown() {
   surface_.reset();
   presenter_.reset();
   pointer_.reset();
+  files_.reset();
+  dialogs_.reset();
   toolkit_.reset();
   text_.reset();
   world_.reset();

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/MapFileAccess.h"
+#include "app/Platform.h"
 #include "core/World.h"
 #include "platform/SoftwareSurface.h"
 #include "platform/SystemRandom.h"
 #include "platform/qt/QtDisplay.h"
+#include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtKeyboard.h"
 #include "platform/qt/QtMouse.h"
 #include "platform/qt/QtPointer.h"
@@ -28,12 +32,15 @@ class QtProgram {
 
   // Start-up up to the first frame. On failure returns false with one line in `error`, and
   // nothing that failed to open is used.
-  bool StartUp(std::string& error);
+  // A map named on the command line is opened last; when it cannot be, a dialog says why and
+  // the program starts with its own map.
+  bool StartUp(std::string& error, const std::optional<std::string>& mapPath = std::nullopt);
   // Runs the main loop, then shuts down; the exit status.
   int Run();
 
  private:
   void ShutDown();
+  Platform Bundle();
 
   QtDisplay display_;
   std::unique_ptr<QtKeyboard> keyboard_;
@@ -44,6 +51,8 @@ class QtProgram {
   std::unique_ptr<SoftwareSurface> surface_;
   std::unique_ptr<QtPointer> pointer_;
   std::unique_ptr<SystemRandom> random_;
+  std::unique_ptr<QtFileDialogs> dialogs_;
+  std::unique_ptr<MapFileAccess> files_;
   std::unique_ptr<World> world_;
   std::unique_ptr<QtTerminationSignals> signals_;
 };

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   }
   quillfen::QtProgram program;
   std::string error;
-  if (!program.StartUp(error)) {
+  if (!program.StartUp(error, line.MapPath)) {
     std::fprintf(stderr, "quillfen: %s\n", error.c_str());
     return 1;
   }

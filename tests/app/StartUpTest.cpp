@@ -35,6 +35,12 @@ TEST_F(StartUp, CreatesTheWholePanelInTableOrderWithItsInitialStates) {
   const std::vector<int>& created = toolkit.CreationOrder();
   ASSERT_GE(created.size(), panelOrder.size());
   EXPECT_EQ(std::vector<int>(created.begin(), created.begin() + panelOrder.size()), panelOrder);
+  // The additions lie in the free strip below the key help.
+  for (std::size_t i = panelOrder.size(); i < created.size(); ++i) {
+    const ScriptedToolkit::Control& added = toolkit.At(created[i]);
+    EXPECT_GE(added.Spec.Y, 660) << created[i];
+    EXPECT_LE(added.Spec.Y + added.Spec.Height, 745) << created[i];
+  }
   EXPECT_EQ(toolkit.At(HeuristicCombo).Items,
             (std::vector<std::string>{"None", "Manhatten", "Diagonal Shortcut", "Own Method"}));
   EXPECT_EQ(

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillfen {
+
+enum class FileQuestion { OpenMap, SaveMap, SavePicture };
+
+// The toolkit's file dialogs and message boxes, for the panel's map buttons. Each call waits
+// for the person's answer.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The file the person chose, or none when the dialog was cancelled.
+  virtual std::optional<std::string> ChooseFile(FileQuestion question) = 0;
+  // Something went wrong, and nothing was changed.
+  virtual void ShowProblem(std::string_view message) = 0;
+  // It worked, but not quite as the person may expect (a map cut to fit).
+  virtual void ShowNote(std::string_view message) = 0;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ControlIds.h"
+#include "core/Search.h"
+#include "editing/MapWriter.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/doubles/ScriptedFileDialogs.h"
+#include "tests/editing/EditingWorld.h"
+
+namespace quillfen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The running program with file dialogs, in a scratch folder of its own.
+class MapButtons : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    platform.Files = &files;
+    folder = fs::temp_directory_path() /
+             ("quillfen-map-buttons-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Frames(1);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  // One frame in which the person clicks the button and answers its dialog with `path`.
+  void ClickAndAnswer(int button, std::optional<std::string> path) {
+    dialogs.Answer(std::move(path));
+    toolkit.Click(button);
+    searches.Notices.clear();
+    Frames(1);
+  }
+
+  ScriptedFileDialogs dialogs;
+  std::vector<std::string> picturesWritten;
+  bool pictureFails = false;
+  MapFileAccess files{dialogs, [this](const World&, const std::string& path, std::string& error) {
+                        picturesWritten.push_back(path);
+                        if (pictureFails) error = path + ": cannot write";
+                        return !pictureFails;
+                      }};
+  fs::path folder;
+};
+
+// Cell size 16 (51 x 48 cells), Own Method, four straight directions; a wall at (5, 3) and
+// one in the extra column 51 of row 0.
+std::string SmallMap() {
+  std::string text = "fieldsize 16 heuristic 3 directions 2 start 1 2 target 40 30\n";
+  for (int y = 0; y <= 48; ++y) {
+    std::string row(52, '.');
+    if (y == 3) row[5] = '#';
+    if (y == 0) row[51] = '#';
+    text += row + "\n";
+  }
+  return text;
+}
+
+TEST_F(MapButtons, OpeningSetsWorldAndControlsAndSearchesOnceWithAutopath) {
+  ClickAndAnswer(OpenMapButton, Write("small.map", SmallMap()));
+  ASSERT_TRUE(dialogs.Problems.empty());
+  const AppState& s = world.State;
+  EXPECT_EQ(s.FieldSize, 16);
+  EXPECT_EQ(s.Columns, 51);
+  EXPECT_EQ(s.HeuristicMode, HeuristicOwnMethod);
+  EXPECT_EQ(s.DirectionMode, DirectionsFourStraight);
+  EXPECT_EQ(s.StartX, 1);
+  EXPECT_EQ(s.TargetY, 30);
+  EXPECT_EQ(world.WallMap(5, 3), 1);
+  EXPECT_EQ(world.WallMap(51, 0), 1);
+  EXPECT_EQ(toolkit.At(HeuristicCombo).State, HeuristicOwnMethod);
+  EXPECT_EQ(toolkit.At(DirectionsCombo).State, DirectionsFourStraight);
+  EXPECT_EQ(toolkit.At(FieldSizeTrackBar).State, 3);
+  EXPECT_EQ(toolkit.At(FieldSizeField).Text, "16");
+  ASSERT_EQ(searches.Notices.size(), 1u);
+  EXPECT_EQ(searches.Notices[0].StartX, 1);
+  EXPECT_EQ(s.PathFound, 1);
+  // The next frames' control watch sees nothing new and searches no more.
+  searches.Notices.clear();
+  Frames(2);
+  EXPECT_TRUE(searches.Notices.empty());
+}
+
+TEST_F(MapButtons, OpeningWithoutAutopathSearchesNothing) {
+  toolkit.ClickCheckBox(AutopathCheckBox);
+  Frames(1);
+  ClickAndAnswer(OpenMapButton, Write("small.map", SmallMap()));
+  EXPECT_EQ(world.State.FieldSize, 16);
+  EXPECT_TRUE(searches.Notices.empty());
+}
+
+TEST_F(MapButtons, SavedMapOpensToTheSameSearch) {
+  ClickAndAnswer(OpenMapButton, Write("small.map", SmallMap()));
+  world.WallMap(20, 20) = 1;
+  world.WallMap(0, 48) = 1;
+  const std::int64_t found = world.State.PathFound;
+  SearchAndStoreResult(world, nullptr);
+  const std::int64_t nodes = world.State.NodeCount;
+  const auto path = PathCells(world);
+  const std::string saved = (folder / "saved.map").string();
+  ClickAndAnswer(SaveMapButton, saved);
+  ASSERT_TRUE(dialogs.Problems.empty());
+  EXPECT_EQ(Read(saved), MapText(world));
+
+  toolkit.Click(ResetMapButton);
+  toolkit.MoveTrackBar(FieldSizeTrackBar, 7);
+  Frames(1);
+  ClickAndAnswer(OpenMapButton, saved);
+  EXPECT_EQ(world.WallMap(20, 20), 1);
+  EXPECT_EQ(world.WallMap(0, 48), 1);
+  EXPECT_EQ(world.State.FieldSize, 16);
+  EXPECT_EQ(world.State.PathFound, found);
+  EXPECT_EQ(world.State.NodeCount, nodes);
+  EXPECT_EQ(PathCells(world), path);
+}
+
+// A bad file of either format names the file and the line, and changes nothing.
+TEST_F(MapButtons, BadFilesLeaveEverythingAsItWas) {
+  world.WallMap(7, 7) = 1;
+  const struct {
+    std::string Name, Text, Where;
+  } cases[] = {
+      {"header.map", "fieldsize 16 heuristic 7 directions 2 start 1 2 target 40 30\n",
+       "header.map:1:"},
+      {"rows.map", SmallMap().substr(0, 200), "rows.map:"},
+      {"octile.map", "type octile\nheight 2\nwidth 3\nmap\n...\n..\n", "octile.map:6:"},
+      {"missing.map", "", "missing.map"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string path =
+        c.Name == "missing.map" ? (folder / c.Name).string() : Write(c.Name, c.Text);
+    dialogs.Problems.clear();
+    ClickAndAnswer(OpenMapButton, path);
+    ASSERT_EQ(dialogs.Problems.size(), 1u);
+    EXPECT_NE(dialogs.Problems[0].find(c.Where), std::string::npos) << dialogs.Problems[0];
+    EXPECT_EQ(world.State.FieldSize, 32);
+    EXPECT_EQ(world.State.StartX, 2);
+    EXPECT_EQ(world.WallMap(7, 7), 1);
+    EXPECT_EQ(toolkit.At(FieldSizeTrackBar).State, 7);
+    EXPECT_TRUE(searches.Notices.empty());
+  }
+}
+
+TEST_F(MapButtons, AnOctileMapTooLargeIsOpenedCutWithANote) {
+  std::string text = "type octile\nheight 200\nwidth 300\nmap\n";
+  for (int y = 0; y < 200; ++y) text += std::string(300, '.') + "\n";
+  ClickAndAnswer(OpenMapButton, Write("large.map", text));
+  EXPECT_TRUE(dialogs.Problems.empty());
+  ASSERT_EQ(dialogs.Notes.size(), 1u);
+  EXPECT_NE(dialogs.Notes[0].find("large.map"), std::string::npos);
+  EXPECT_EQ(world.State.FieldSize, 4);
+  EXPECT_EQ(toolkit.At(FieldSizeTrackBar).State, 0);
+  EXPECT_EQ(searches.Notices.size(), 1u);
+}
+
+TEST_F(MapButtons, CancelledDialogsChangeNothing) {
+  for (int button : {OpenMapButton, SaveMapButton, SavePictureButton}) {
+    ClickAndAnswer(button, std::nullopt);
+  }
+  EXPECT_EQ(dialogs.Questions,
+            (std::vector<FileQuestion>{FileQuestion::OpenMap, FileQuestion::SaveMap,
+                                       FileQuestion::SavePicture}));
+  EXPECT_TRUE(picturesWritten.empty());
+  EXPECT_TRUE(dialogs.Problems.empty());
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_EQ(world.State.FieldSize, 32);
+}
+
+TEST_F(MapButtons, FailedSavesSayWhyAndLeaveNoFile) {
+  const std::string unreachable = (folder / "no-such-folder" / "saved.map").string();
+  ClickAndAnswer(SaveMapButton, unreachable);
+  ASSERT_EQ(dialogs.Problems.size(), 1u);
+  EXPECT_NE(dialogs.Problems[0].find(unreachable), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(folder));
+
+  pictureFails = true;
+  ClickAndAnswer(SavePictureButton, (folder / "scene.png").string());
+  EXPECT_EQ(picturesWritten, std::vector<std::string>{(folder / "scene.png").string()});
+  ASSERT_EQ(dialogs.Problems.size(), 2u);
+  EXPECT_EQ(dialogs.Problems[1], (folder / "scene.png").string() + ": cannot write");
+}
+
+TEST_F(MapButtons, WithoutFileAccessTheButtonsOnlyRedraw) {
+  platform.Files = nullptr;
+  for (int button : {OpenMapButton, SaveMapButton, SavePictureButton}) {
+    surface.Forget();
+    toolkit.Click(button);
+    Frames(1);
+    EXPECT_EQ(Clears(), 1u);
+  }
+  EXPECT_TRUE(dialogs.Questions.empty());
+}
+
+}  // namespace
+}  // namespace quillfen

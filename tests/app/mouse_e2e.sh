@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# The mouse, the map buttons and the mended keys in the real window, driven as a person would
+# (xdotool moves the pointer, presses buttons and keys, types into the file dialogs). Every
+# scene shown is compared with the solver's picture of the same map, outside the cursor box.
+#
+# Usage: mouse_e2e.sh PROGRAM SOLVER WORKDIR
+# Exits 77 (skipped) when the display tools are missing.
+set -uo pipefail
+program=$1
+solver=$2
+work=$3
+source "$(dirname "$0")/x_session.sh"
+require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
+rm -rf "$work" && mkdir -p "$work"
+start_display 1280x1024x24
+
+# drag BUTTON SIZE X0 Y0 X1 Y1 ...: presses on the first cell, moves cell by cell through the
+# others and releases on the last, a few frames on each.
+drag() {
+  local button=$1 size=$2
+  shift 2
+  point_cell "$1" "$2" "$size"
+  xdotool mousedown "$button"
+  sleep 0.1
+  shift 2
+  while [ $# -ge 2 ]; do
+    point_cell "$1" "$2" "$size"
+    sleep 0.1
+    shift 2
+  done
+  xdotool mouseup "$button"
+  sleep 0.2
+}
+# answer_file_dialog TITLE PATH: types the path into the dialog that opens and accepts it.
+answer_file_dialog() {
+  local dialog
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+  [ -n "$dialog" ] || { fail "no '$1' dialog appeared"; return 1; }
+  # Typed slowly and given time to settle, since the dialog's completer follows every key.
+  # (A name typed for a file in the folder the dialog shows is taken by the completer, so the
+  # maps to open lie in folders of their own.)
+  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  sleep 0.3
+  xdotool type --delay 40 "$2"
+  sleep 0.6
+  xdotool key Return
+  sleep 0.5
+  if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
+    fail "the '$1' dialog did not take $2"
+    return 1
+  fi
+}
+# wait_for_file PATH: the save has finished once the file is there.
+wait_for_file() {
+  for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.05; done
+  return 1
+}
+
+# --- run 1: editing with the mouse, saving the map and the picture ---------------------------
+start_program
+park
+# A vertical wall line across the path, drawn with the left button and no tool selected.
+drag 1 32 12 8 12 9 12 10 12 11 12 12 12 13 12 14 12 15 12 16
+park
+walls=()
+for y in 8 9 10 11 12 13 14 15 16; do walls+=(12 "$y"); done
+write_map "$work/line.map" 32 1 1 2 12 22 12 "${walls[@]}"
+compare_scene wall_line 32 "$work/line.map" --lines
+
+# The start dragged from (2, 12) to (5, 18): it moves, the cells it passes stay free.
+drag 1 32 2 12 3 13 4 14 4 15 5 16 5 17 5 18
+park
+write_map "$work/start.map" 32 1 1 5 18 22 12 "${walls[@]}"
+compare_scene start_dragged 32 "$work/start.map" --lines
+
+# The right button frees what it passes: a gap in the line.
+drag 3 32 12 11 12 12
+park
+gapped=()
+for y in 8 9 10 13 14 15 16; do gapped+=(12 "$y"); done
+write_map "$work/gap.map" 32 1 1 5 18 22 12 "${gapped[@]}"
+compare_scene right_button 32 "$work/gap.map" --lines
+
+# A click on the panel's "Wall" button selects the tool and edits nothing on the grid.
+click 860 70
+park
+compare_scene panel_click 32 "$work/gap.map" --lines
+
+click 960 685  # "Save Map…"
+answer_file_dialog "Save Map" "$work/saved.map"
+if wait_for_file "$work/saved.map"; then
+  cmp -s <("$solver" "$work/saved.map") <("$solver" "$work/gap.map") &&
+    ok "the saved map gives the solver the search shown" ||
+    fail "the saved map's search differs from the one shown"
+  park
+  compare_scene saved_map 32 "$work/saved.map" --lines
+else
+  fail "Save Map wrote no file"
+fi
+
+click 860 720  # "Save Picture…"
+answer_file_dialog "Save Picture" "$work/picture.png"
+if wait_for_file "$work/picture.png"; then
+  "$solver" "$work/gap.map" --png "$work/gap.expected.png" --lines >/dev/null 2>&1
+  differing=$(same_pictures "$work/picture.png" "$work/gap.expected.png")
+  [ "$differing" = 0 ] && ok "the saved picture equals the solver's" ||
+    fail "the saved picture differs from the solver's in $differing pixels"
+else
+  fail "Save Picture wrote no file"
+fi
+
+# Open Map…: another cell size, heuristic and pattern; Autopath searches once.
+mkdir -p "$work/maps" "$work/bad"
+write_map "$work/maps/other.map" 16 3 0 4 4 40 30 20 10 20 11 20 12 20 13 20 14 21 14 22 14
+click 860 685  # "Open Map…"
+answer_file_dialog "Open Map" "$work/maps/other.map"
+park
+compare_scene opened 16 "$work/maps/other.map" --lines
+
+# A malformed file: a dialog names it, and the map shown stays as it was.
+printf 'fieldsize 16 heuristic 9 directions 0 start 1 1 target 2 2\n' >"$work/bad/bad.map"
+click 860 685
+answer_file_dialog "Open Map" "$work/bad/bad.map"
+problem=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen: problem$' | head -1)
+if [ -n "$problem" ]; then
+  ok "a malformed map shows a problem dialog"
+  import -window root "$work/problem.png"
+  xdotool windowactivate --sync "$problem" 2>/dev/null
+  xdotool key Return
+  sleep 0.5
+else
+  fail "a malformed map shows no dialog"
+fi
+park
+compare_scene bad_file_keeps_the_map 16 "$work/maps/other.map" --lines
+
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key Escape
+wait_for_exit
+[ "$exit_status" = 0 ] || fail "Escape: exit status $exit_status"
+
+# --- run 2: a map named on the command line, and the keys that are not lost ------------------
+start_program "$work/maps/other.map"
+park
+compare_scene command_line_map 16 "$work/maps/other.map" --lines
+
+# A tap too short to span a frame boundary is still seen: W walls the cell.
+point_cell 30 20 16
+xdotool key --delay 0 w
+park
+write_map "$work/tapped.map" 16 3 0 4 4 40 30 20 10 20 11 20 12 20 13 20 14 21 14 22 14 30 20
+compare_scene key_tap 16 "$work/tapped.map" --lines
+
+# A key already held when the window becomes active: pressed while another window was
+# active, it acts once the program's window is active again.
+xlogo -geometry "200x200+0+0" >/dev/null 2>&1 &
+logo_pid=$!
+logo=$(timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$' | head -1)
+xdotool windowactivate --sync "$logo" 2>/dev/null
+point_cell 31 20 16
+xdotool keydown w
+sleep 0.3
+xdotool windowactivate --sync "$window" 2>/dev/null
+sleep 0.4
+xdotool keyup w
+kill "$logo_pid"
+wait "$logo_pid" 2>/dev/null
+xdotool windowactivate --sync "$window" 2>/dev/null
+park
+write_map "$work/held.map" 16 3 0 4 4 40 30 20 10 20 11 20 12 20 13 20 14 21 14 22 14 30 20 31 20
+compare_scene key_held_at_activation 16 "$work/held.map" --lines
+
+xdotool key Escape
+wait_for_exit
+[ "$exit_status" = 0 ] || fail "Escape after the key tests: exit status $exit_status"
+[ -s "$work/program.err" ] && { echo "stderr of the program:"; cat "$work/program.err"; }
+exit $((failures > 0))

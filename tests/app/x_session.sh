@@ -1,0 +1,143 @@
+# Sourced by the window test scripts: a display of their own under Xvfb with openbox, the
+# program started in it, and scenes compared with the solver's pictures.
+# Needs: work (a scratch folder), program; solver for compare_scene. Defines fail/ok and
+# counts failures.
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok   $*"; }
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+}
+
+# start_display SCREEN (e.g. 1280x1024x24): Xvfb picks a free display itself and writes its
+# number once it is ready; openbox manages the windows.
+xvfb_pid=
+openbox_pid=
+app_pid=
+start_display() {
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; kill "$xvfb_pid"; exit 1; }
+  export DISPLAY=":$(head -1 "$work/display")"
+  trap stop_display EXIT
+  openbox >"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  # A window mapped while openbox is still starting may never be managed.
+  xlogo -geometry 50x50 >/dev/null 2>&1 &
+  local probe_pid=$! probe
+  for _ in $(seq 200); do
+    probe=$(xdotool search --name '^xlogo$' 2>/dev/null | head -1)
+    [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
+    sleep 0.05
+  done
+  kill "$probe_pid"
+  wait "$probe_pid" 2>/dev/null
+}
+stop_display() {
+  [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+
+# start_program [ARGUMENTS...]: sets window, wx and wy (the client area's screen position).
+window=
+wx=0
+wy=0
+start_program() {
+  "$program" "$@" >"$work/program.out" 2>"$work/program.err" &
+  app_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillfen$' | head -1)
+  [ -n "$window" ] || { fail "no window appeared"; cat "$work/program.err"; exit 1; }
+  for _ in $(seq 100); do
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
+    sleep 0.05
+  done
+  # The program cuts and centres the window once the frame is known.
+  sleep 1
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  local info
+  info=$(xwininfo -id "$window")
+  wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  wy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
+
+# Waits for the program to end; sets exit_status ("still running" when it does not end).
+exit_status=
+wait_for_exit() {
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    kill -KILL "$app_pid"
+    wait "$app_pid" 2>/dev/null
+    exit_status="still running"
+  else
+    wait "$app_pid"
+    exit_status=$?
+  fi
+  app_pid=
+}
+
+# Pointer in client coordinates, and in the middle of a cell at a cell size.
+point() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)); }
+point_cell() { point $(($1 * $3 + $3 / 2)) $(($2 * $3 + $3 / 2)); }
+click() { point "$1" "$2"; xdotool click 1; sleep 0.3; }
+
+# Pointer parked over the panel, far right of the surface, so the cursor box shows nowhere;
+# its cell is masked anyway.
+park_x=1000
+park_y=650
+park() { point $park_x $park_y; }
+screenshot() {
+  sleep 0.4
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "801x768+$wx+$wy" +repage "$work/$1.png"
+}
+# same_pictures A B [FIELDSIZE]: pixels that differ, outside the parked cursor's cell when a
+# cell size is given.
+same_pictures() {
+  local a=$1 b=$2 size=${3:-}
+  if [ -n "$size" ]; then
+    local cx=$(((park_x / size) * size)) cy=$(((park_y / size) * size))
+    local box="rectangle $cx,$cy $((cx + size - 1)),$((cy + size - 1))"
+    convert "$a" -fill magenta -draw "$box" "$a.masked.png"
+    convert "$b" -fill magenta -draw "$box" "$b.masked.png"
+    a=$a.masked.png
+    b=$b.masked.png
+  fi
+  compare -metric AE "$a" "$b" null: 2>&1
+}
+# compare_scene NAME FIELDSIZE MAPFILE [SOLVER FLAGS...]: the scene shown against the solver's.
+compare_scene() {
+  local name=$1 size=$2 map=$3
+  shift 3
+  screenshot "$name"
+  if ! "$solver" "$map" --png "$work/$name.expected.png" "$@" >"$work/$name.solver.out" 2>&1; then
+    fail "$name: the solver could not render $map"; cat "$work/$name.solver.out"; return
+  fi
+  local differing
+  differing=$(same_pictures "$work/$name.png" "$work/$name.expected.png" "$size")
+  if [ "$differing" = 0 ]; then ok "$name: scene equals the solver's"; else fail "$name: $differing pixels differ"; fi
+}
+# write_map FILE FIELDSIZE HEURISTIC DIRECTIONS SX SY TX TY [WALL_X WALL_Y]...
+write_map() {
+  local file=$1 size=$2 heuristic=$3 directions=$4 sx=$5 sy=$6 tx=$7 ty=$8
+  shift 8
+  local columns=$((824 / size)) rows=$((768 / size))
+  echo "fieldsize $size heuristic $heuristic directions $directions start $sx $sy target $tx $ty" >"$file"
+  local walls=("$@") y x i line
+  for ((y = 0; y <= rows; y++)); do
+    line=
+    for ((x = 0; x <= columns; x++)); do line+=.; done
+    for ((i = 0; i + 1 < ${#walls[@]}; i += 2)); do
+      [ "${walls[i + 1]}" = "$y" ] && line="${line:0:${walls[i]}}#${line:$((${walls[i]} + 1))}"
+    done
+    echo "$line" >>"$file"
+  done
+}
