@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -119,7 +120,9 @@ int QtKeyboard::PollKeyboard() {
 void QtKeyboard::TakeKeysHeldAtActivation() {
   if (!readHeldKeys_) return;
   for (int code : readHeldKeys_()) {
-    if (code >= 0 && code < KeyCount) held_[static_cast<std::size_t>(code)] = true;
+    if (code < 0 || code >= KeyCount) continue;
+    const auto slot = static_cast<std::size_t>(code);
+    if (!downElsewhere_[slot]) held_[slot] = true;
   }
 }
 
@@ -128,21 +131,36 @@ int QtKeyboard::IsKeyDown(int keyCode) const {
                                                                                             : 0;
 }
 
-void QtKeyboard::Track(const QKeyEvent& event, bool down) {
+void QtKeyboard::Track(const QKeyEvent& event, bool down, bool inTheWindow) {
   if (event.isAutoRepeat()) return;
   const int code = ScanCodeOf(event, xKeycodes_);
   if (code < 0 || code >= KeyCount) return;
-  held_[static_cast<std::size_t>(code)] = down;
-  if (down) pressedSincePoll_[static_cast<std::size_t>(code)] = true;
+  const auto slot = static_cast<std::size_t>(code);
+  if (!down) {
+    held_[slot] = false;
+    downElsewhere_[slot] = false;
+  } else if (inTheWindow) {
+    held_[slot] = true;
+    pressedSincePoll_[slot] = true;
+  } else {
+    downElsewhere_[slot] = true;
+  }
+}
+
+// Key events reach both the window-system window and the widget with the focus.
+bool QtKeyboard::InTheWindow(const QObject* receiver) const {
+  if (const auto* widget = qobject_cast<const QWidget*>(receiver))
+    return widget->window() == &window_;
+  return receiver != nullptr && receiver == window_.windowHandle();
 }
 
 bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-      Track(static_cast<const QKeyEvent&>(*event), true);
+      Track(static_cast<const QKeyEvent&>(*event), true, InTheWindow(watched));
       break;
     case QEvent::KeyRelease:
-      Track(static_cast<const QKeyEvent&>(*event), false);
+      Track(static_cast<const QKeyEvent&>(*event), false, InTheWindow(watched));
       break;
     case QEvent::WindowActivate:
       if (watched == &window_) TakeKeysHeldAtActivation();
@@ -152,6 +170,7 @@ bool QtKeyboard::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::ApplicationDeactivate:
       ReleaseAll();
+      downElsewhere_.fill(false);
       break;
     default:
       break;

@@ -27,8 +27,9 @@ std::vector<int> HeldKeysOfWindowSystem();
 // the window is the active window, and all read as released once it loses activation, since
 // the releases that happen elsewhere never arrive. No press is lost: a key that went down
 // since the last poll reads as held in that poll even when it is already up again, and keys
-// already held when the window becomes active (pressed elsewhere, whose presses never
-// arrived) are read from the window system then.
+// already held when the window becomes active (pressed in another program, whose presses
+// never arrived) are read from the window system then. Keys pressed in the program's other
+// windows (its dialogs) are theirs and never count here.
 class QtKeyboard final : public QObject, public Keyboard {
   Q_OBJECT
 
@@ -47,7 +48,8 @@ class QtKeyboard final : public QObject, public Keyboard {
  private:
   static constexpr int KeyCount = 256;
 
-  void Track(const QKeyEvent& event, bool down);
+  void Track(const QKeyEvent& event, bool down, bool inTheWindow);
+  bool InTheWindow(const QObject* receiver) const;
   void TakeKeysHeldAtActivation();
   void ReleaseAll();
 
@@ -57,6 +59,10 @@ class QtKeyboard final : public QObject, public Keyboard {
   bool xKeycodes_ = false;
   std::array<bool, KeyCount> held_{};
   std::array<bool, KeyCount> pressedSincePoll_{};
+  // Keys that went down in another window of the program (a dialog): still down when the
+  // window is active again, they belong to that window (the Escape that closed a dialog must
+  // not end the program).
+  std::array<bool, KeyCount> downElsewhere_{};
   std::array<bool, KeyCount> snapshot_{};
 };
 

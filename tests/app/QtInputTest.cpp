@@ -86,6 +86,26 @@ TEST_F(QtKeyboardNotLost, KeysHeldWhenTheWindowBecomesActiveAreReadFromTheWindow
   EXPECT_EQ(keyboard.IsKeyDown(KeyEnter), 128);
 }
 
+// The Escape that closes a dialog is still down when the window is active again: it was the
+// dialog's, and must not end the program.
+TEST_F(QtKeyboardNotLost, KeysPressedInTheProgramsOtherWindowsAreTheirs) {
+  QWidget dialog;
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&dialog, &escape);
+  keyboard.PollKeyboard();
+  EXPECT_EQ(keyboard.IsKeyDown(KeyEscape), 0);
+  heldInTheWindowSystem = {KeyEscape, KeyP};
+  Activate();
+  keyboard.PollKeyboard();
+  EXPECT_EQ(keyboard.IsKeyDown(KeyEscape), 0);
+  EXPECT_EQ(keyboard.IsKeyDown(KeyP), 128);
+  // Once released, a later press in the window counts again.
+  SendKey(QEvent::KeyRelease, Qt::Key_Escape);
+  SendKey(QEvent::KeyPress, Qt::Key_Escape);
+  keyboard.PollKeyboard();
+  EXPECT_EQ(keyboard.IsKeyDown(KeyEscape), 128);
+}
+
 TEST_F(QtKeyboardNotLost, OffscreenWindowSystemReportsNoHeldKeys) {
   EXPECT_TRUE(HeldKeysOfWindowSystem().empty());
 }

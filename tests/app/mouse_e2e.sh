@@ -134,6 +134,17 @@ fi
 park
 compare_scene bad_file_keeps_the_map 16 "$work/maps/other.map" --lines
 
+# Escape cancels a file dialog and only that: the program's own Escape is not pressed.
+click 860 685
+if timeout 10 xdotool search --sync --onlyvisible --name '^Open Map$' >/dev/null; then
+  xdotool key Escape
+  sleep 0.8
+  kill -0 "$app_pid" 2>/dev/null && ok "Escape in a dialog leaves the program running" ||
+    fail "Escape in a dialog ended the program"
+else
+  fail "no 'Open Map' dialog to cancel"
+fi
+
 xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool key Escape
 wait_for_exit
@@ -147,6 +158,8 @@ compare_scene command_line_map 16 "$work/maps/other.map" --lines
 # A tap too short to span a frame boundary is still seen: W walls the cell.
 point_cell 30 20 16
 xdotool key --delay 0 w
+# The pointer stays until the next frame has taken the tap.
+sleep 0.3
 park
 write_map "$work/tapped.map" 16 3 0 4 4 40 30 20 10 20 11 20 12 20 13 20 14 21 14 22 14 30 20
 compare_scene key_tap 16 "$work/tapped.map" --lines
@@ -170,8 +183,16 @@ park
 write_map "$work/held.map" 16 3 0 4 4 40 30 20 10 20 11 20 12 20 13 20 14 21 14 22 14 30 20 31 20
 compare_scene key_held_at_activation 16 "$work/held.map" --lines
 
-xdotool key Escape
-wait_for_exit
-[ "$exit_status" = 0 ] || fail "Escape after the key tests: exit status $exit_status"
+# SIGTERM while a file dialog waits for an answer: the dialog goes and the program ends as
+# after a close request.
+click 860 685
+if timeout 10 xdotool search --sync --onlyvisible --name '^Open Map$' >/dev/null; then
+  kill -TERM "$app_pid"
+  wait_for_exit
+  [ "$exit_status" = 0 ] && ok "SIGTERM during a file dialog ends the program with status 0" ||
+    fail "SIGTERM during a file dialog: exit status $exit_status"
+else
+  fail "no 'Open Map' dialog for the SIGTERM test"
+fi
 [ -s "$work/program.err" ] && { echo "stderr of the program:"; cat "$work/program.err"; }
 exit $((failures > 0))
