@@ -195,4 +195,45 @@ else
   fail "no 'Open Map' dialog for the SIGTERM test"
 fi
 [ -s "$work/program.err" ] && { echo "stderr of the program:"; cat "$work/program.err"; }
+
+# dismiss_dialog TITLE: the dialog appeared, and Return closes it.
+dismiss_dialog() {
+  local dialog
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+  [ -n "$dialog" ] || { fail "no '$1' dialog appeared"; return 1; }
+  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  xdotool key Return
+  # A dialog at start-up comes before the first frame, which centres the window afresh.
+  sleep 1
+  measure_window
+  ok "the '$1' dialog appeared"
+}
+
+# --- run 3: an octile map larger than the grid, named on the command line --------------------
+# Cut to 206 x 192 cells at cell size 4, with a note; window and solver agree on the file.
+{
+  printf 'type octile\nheight 200\nwidth 230\nmap\n'
+  for ((y = 0; y < 200; y++)); do
+    row=$(printf '%0230d' 0 | tr 0 .)
+    [ $((y % 7)) = 3 ] && row="${row:0:30}@@@@@@@@@@@@@@@@@@@@${row:50}"
+    printf '%s\n' "$row"
+  done
+} >"$work/maps/large.octile"
+start_program "$work/maps/large.octile"
+dismiss_dialog "Quillfen: note"
+park
+compare_scene octile_cut 4 "$work/maps/large.octile" --lines
+kill -TERM "$app_pid"
+wait_for_exit
+
+# --- run 4: a malformed map on the command line ----------------------------------------------
+start_program "$work/bad/bad.map"
+dismiss_dialog "Quillfen: problem"
+park
+screenshot bad_start
+[ "$(convert "$work/bad_start.png" -format '%[hex:u.p{80,400}]' info:)" = 00FF00 ] &&
+  kill -0 "$app_pid" 2>/dev/null && ok "after a malformed map the program runs with its own map" ||
+  fail "after a malformed map on the command line the program's own map is not shown"
+kill -TERM "$app_pid"
+wait_for_exit
 exit $((failures > 0))

@@ -63,6 +63,10 @@ start_program() {
   # The program cuts and centres the window once the frame is known.
   sleep 1
   xdotool windowactivate --sync "$window" 2>/dev/null
+  measure_window
+}
+# The client area's screen position, again after something may have moved the window.
+measure_window() {
   local info
   info=$(xwininfo -id "$window")
   wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
