@@ -2,9 +2,9 @@
 # Makes the Debian package of this build, unpacks it into a scratch folder and runs both
 # programs from there: the package must hold what they need, and its dependencies must be
 # the ones the packaging tools found in the programs.
-#   deb_package.sh CPACK_CONFIG SCRATCH_FOLDER
+#   deb_package.sh CPACK_CONFIG SCRATCH_FOLDER VERSION
 set -euo pipefail
-config=$1 scratch=$2
+config=$1 scratch=$2 expected_version=$3
 rm -rf "$scratch"
 mkdir -p "$scratch"
 fail() {
@@ -33,13 +33,11 @@ for file in usr/bin/quillfen usr/bin/quillfen-solve usr/share/applications/quill
   [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
 
-# Both programs run from the unpacked folder: the solver searches the packaged example, and
-# the window program, given no display, says so in its one line.
+# Both programs run from the unpacked folder: the window program tells its version without a
+# display, and the solver searches the packaged example.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quillfen" --version) ||
+  fail "quillfen --version failed"
+[ "$version" = "quillfen $expected_version" ] || fail "quillfen --version printed: $version"
 solved=$("$root/usr/bin/quillfen-solve" "$root/usr/share/doc/quillfen/examples/default.map") ||
   fail "quillfen-solve failed on the packaged example"
 [ "$(head -n 1 <<<"$solved")" = "result 1" ] || fail "quillfen-solve printed: $solved"
-status=0
-message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/quillfen" 2>&1) ||
-  status=$?
-[ "$status" -eq 1 ] && [ "$message" = "quillfen: cannot open a display: DISPLAY is not set" ] ||
-  fail "quillfen without a display: status $status, $message"
