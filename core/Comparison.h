@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/Verdict.h"
+#include "core/World.h"
+
+namespace quillfen {
+
+// One search of the comparison: its combination and what it left.
+struct ComparisonRow {
+  std::int64_t Heuristic = 0;
+  std::int64_t Directions = 0;
+  std::int64_t Result = 0;
+  std::int64_t NodeCount = 0;
+  std::int64_t ClosedCount = 0;  // records in the closed list
+  std::int64_t PathLength = 0;
+  std::int32_t PathCost = 0;
+  std::optional<std::int32_t> Optimum;
+  Verdict Kind = Verdict::Unreachable;
+
+  friend bool operator==(const ComparisonRow&, const ComparisonRow&) = default;
+};
+
+inline constexpr std::size_t CombinationCount = 16;
+
+// Searches the world's map, start, target and cell size with all 16 combinations, heuristic
+// outer and neighbour pattern inner (row 4 h + d), each as the program's own search would.
+// The given world is never touched: the searches run in `scratch`, whose lists, maps and
+// state they overwrite.
+std::array<ComparisonRow, CombinationCount> CompareAll(const World& world, World& scratch);
+
+// The same in a world of its own.
+std::array<ComparisonRow, CombinationCount> CompareAll(const World& world);
+
+}  // namespace quillfen

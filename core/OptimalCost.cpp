@@ -1,0 +1,113 @@
+#include "core/OptimalCost.h"
+
+#include <array>
+#include <functional>
+#include <queue>
+#include <utility>
+
+#include "core/Grid.h"
+#include "core/Search.h"
+
+namespace quillfen {
+namespace {
+
+struct Step {
+  std::int64_t dx;
+  std::int64_t dy;
+};
+
+// The eight steps in the order the expansion offers them within each group.
+constexpr std::array<Step, 4> StraightSteps = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+constexpr std::array<Step, 4> DiagonalSteps = {{{1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
+
+bool IsGuardWall(const World& world, std::int64_t x, std::int64_t y) {
+  return world.WallMap(x, y) != 0;
+}
+
+// The no-cutting guard: a node in column 0 or row 0, or beyond the extra column or row, gets
+// no diagonal at all; otherwise both cells beside the diagonal must be free, and those reads
+// may fall on the extra column or row and take whatever is stored there.
+bool GuardAllowsDiagonal(const World& world, std::int64_t x, std::int64_t y, Step step) {
+  const AppState& state = world.State;
+  if (x < 1 || y < 1 || x >= state.Columns + 1 || y >= state.Rows + 1) return false;
+  return !IsGuardWall(world, x + step.dx, y) && !IsGuardWall(world, x, y + step.dy);
+}
+
+// What the search's cell test accepts as the end of a step, a closed cell aside.
+bool AcceptsCell(const World& world, std::int64_t x, std::int64_t y) {
+  const AppState& state = world.State;
+  if (x < 0 || x > state.Columns - 1 || y < 0 || y > state.Rows - 1) return false;
+  return world.WallMap(x, y) != 1;
+}
+
+template <typename Visit>
+void ForEachOfferedStep(const World& world, std::int64_t x, std::int64_t y, Visit&& visit) {
+  const std::int64_t mode = world.State.DirectionMode;
+  auto offer = [&](Step step, std::int32_t cost) {
+    if (AcceptsCell(world, x + step.dx, y + step.dy)) visit(x + step.dx, y + step.dy, cost);
+  };
+  if (mode == DirectionsEightNoCutting) {
+    for (const Step step : DiagonalSteps) {
+      if (GuardAllowsDiagonal(world, x, y, step)) offer(step, DiagonalCost);
+    }
+  }
+  if (mode < DirectionsFourDiagonal) {
+    for (const Step step : StraightSteps) offer(step, StraightCost);
+  }
+  if (mode == DirectionsEight || mode == DirectionsFourDiagonal) {
+    for (const Step step : DiagonalSteps) offer(step, DiagonalCost);
+  }
+}
+
+}  // namespace
+
+std::optional<std::int32_t> OfferedStepCost(const World& world, std::int64_t x, std::int64_t y,
+                                            std::int64_t toX, std::int64_t toY) {
+  // The guard reads one cell beyond (x, y); outside the maps nothing is offered.
+  if (x < 0 || y < 0 || x + 1 >= MapColumns || y + 1 >= MapRows) return std::nullopt;
+  std::optional<std::int32_t> found;
+  ForEachOfferedStep(world, x, y, [&](std::int64_t nx, std::int64_t ny, std::int32_t cost) {
+    if (nx == toX && ny == toY && !found) found = cost;
+  });
+  return found;
+}
+
+CheapestCosts::CheapestCosts(const World& world, std::int64_t sx, std::int64_t sy)
+    : costs_(static_cast<std::size_t>(MapColumns * MapRows), Unreached) {
+  // The search expands the start wherever it lies; the guard's reads must stay in the maps.
+  if (sx < 0 || sy < 0 || sx + 1 >= MapColumns || sy + 1 >= MapRows) return;
+  using Entry = std::pair<std::int32_t, std::size_t>;  // cost, map index
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+  costs_[CellMap::Index(sx, sy)] = 0;
+  queue.emplace(0, CellMap::Index(sx, sy));
+  while (!queue.empty()) {
+    const auto [cost, index] = queue.top();
+    queue.pop();
+    if (cost != costs_[index]) continue;  // a cheaper entry of this cell came first
+    const auto x = static_cast<std::int64_t>(index) / MapStride;
+    const auto y = static_cast<std::int64_t>(index) % MapStride;
+    ForEachOfferedStep(world, x, y, [&](std::int64_t nx, std::int64_t ny, std::int32_t step) {
+      const std::size_t next = CellMap::Index(nx, ny);
+      const std::int32_t reached = cost + step;
+      if (costs_[next] == Unreached || reached < costs_[next]) {
+        costs_[next] = reached;
+        queue.emplace(reached, next);
+      }
+    });
+  }
+}
+
+std::optional<std::int32_t> CheapestCosts::At(std::int64_t x, std::int64_t y) const {
+  if (!CellMap::Contains(x, y)) return std::nullopt;
+  const std::int32_t cost = costs_[CellMap::Index(x, y)];
+  if (cost == Unreached) return std::nullopt;
+  return cost;
+}
+
+std::optional<std::int32_t> OptimalCost(const World& world, std::int64_t sx, std::int64_t sy,
+                                        std::int64_t tx, std::int64_t ty) {
+  if (sx == tx && sy == ty) return 0;
+  return CheapestCosts(world, sx, sy).At(tx, ty);
+}
+
+}  // namespace quillfen

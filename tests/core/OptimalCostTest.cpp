@@ -1,0 +1,201 @@
+// The least cost over the search's steps: a few maps that pin down the rules of the steps,
+// and seeded random maps against a queue-driven relaxation written apart from the program's
+// Dijkstra.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/Grid.h"
+#include "core/OptimalCost.h"
+#include "core/Search.h"
+#include "tests/core/RandomMaps.h"
+#include "tests/core/SearchTestWorld.h"
+
+namespace quillfen {
+namespace {
+
+struct CostCase {
+  std::string name;
+  std::vector<Cell> walls;
+  Cell start;
+  Cell target;
+  std::int64_t direction;
+  std::optional<std::int32_t> cost;
+
+  friend void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OptimalCostCases : public ::testing::TestWithParam<CostCase> {};
+
+TEST_P(OptimalCostCases, CostOverTheOfferedSteps) {
+  const CostCase& c = GetParam();
+  auto world = std::make_unique<World>();
+  SetUpSearch(*world, c.walls, c.start, c.target, HeuristicNone, c.direction);
+  EXPECT_EQ(OptimalCost(*world, c.start.first, c.start.second, c.target.first, c.target.second),
+            c.cost);
+}
+
+// At the default cell size: 25 columns, 24 rows.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OptimalCostCases,
+    ::testing::Values(
+        CostCase{"OpenGridStraightThenDiagonal", {}, {2, 12}, {22, 15}, DirectionsEight, 212},
+        CostCase{"OpenGridFourStraight", {}, {2, 12}, {22, 15}, DirectionsFourStraight, 230},
+        CostCase{"StartIsTarget", {}, {2, 12}, {2, 12}, DirectionsEight, 0},
+        CostCase{"StartIsTargetOnAWallOutside", {{30, 12}}, {30, 12}, {30, 12}, 1, 0},
+        CostCase{"TargetWall", {{22, 12}}, {2, 12}, {22, 12}, DirectionsEight, std::nullopt},
+        CostCase{"TargetOutsideGrid", {}, {2, 12}, {25, 12}, DirectionsEight, std::nullopt},
+        CostCase{"DiagonalsKeepParity", {}, {2, 12}, {3, 12}, DirectionsFourDiagonal, std::nullopt},
+        CostCase{"DiagonalsOnlyTwoSteps", {}, {2, 12}, {4, 12}, DirectionsFourDiagonal, 28},
+        CostCase{"CutsTheCorner", {{3, 12}}, {2, 12}, {3, 13}, DirectionsEight, 14},
+        CostCase{"DoesNotCutTheCorner", {{3, 12}}, {2, 12}, {3, 13}, DirectionsEightNoCutting, 20},
+        // A start in column 0 gets no diagonal without cutting, its neighbours do.
+        CostCase{"ColumnZeroWithCutting", {}, {0, 5}, {3, 8}, DirectionsEight, 42},
+        CostCase{"ColumnZeroWithoutCutting", {}, {0, 5}, {3, 8}, DirectionsEightNoCutting, 48},
+        CostCase{"RowZeroWithoutCutting", {}, {5, 0}, {4, 1}, DirectionsEightNoCutting, 20},
+        // The guard reads the walls of the extra column beside a start standing on it.
+        CostCase{
+            "GuardReadsExtraColumn", {{25, 13}}, {25, 12}, {24, 13}, DirectionsEightNoCutting, 20},
+        CostCase{"ExtraColumnFree", {}, {25, 12}, {24, 13}, DirectionsEightNoCutting, 14},
+        CostCase{
+            "StartBeyondTheExtraColumn", {}, {26, 12}, {24, 12}, DirectionsEight, std::nullopt},
+        CostCase{"StartOnAWall", {{5, 5}}, {5, 5}, {7, 5}, DirectionsFourStraight, 20},
+        CostCase{"WalledIn",
+                 {{4, 4}, {5, 4}, {6, 4}, {4, 5}, {6, 5}, {4, 6}, {5, 6}, {6, 6}},
+                 {5, 5},
+                 {9, 9},
+                 DirectionsEight,
+                 std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+// A queue-driven relaxation: every cell whose cost fell is looked at again until nothing
+// falls, with the steps written out from the rules of the neighbour patterns.
+class RelaxedCosts {
+ public:
+  RelaxedCosts(const World& world, Cell start) : world_(world), state_(world.State) {
+    costs_.assign(static_cast<std::size_t>(MapColumns * MapRows), -1);
+    Set(start, 0);
+    std::deque<Cell> queue = {start};
+    std::vector<std::pair<Cell, std::int32_t>> steps;
+    while (!queue.empty()) {
+      const Cell cell = queue.front();
+      queue.pop_front();
+      for (const auto& [next, step] : Steps(cell, steps)) {
+        const std::int32_t reached = At(cell) + step;
+        if (At(next) < 0 || reached < At(next)) {
+          Set(next, reached);
+          queue.push_back(next);
+        }
+      }
+    }
+  }
+
+  std::optional<std::int32_t> Cost(Cell cell) const {
+    if (At(cell) < 0) return std::nullopt;
+    return At(cell);
+  }
+
+ private:
+  std::int32_t At(Cell c) const {
+    return costs_[static_cast<std::size_t>(c.first * MapStride + c.second)];
+  }
+  void Set(Cell c, std::int32_t cost) {
+    costs_[static_cast<std::size_t>(c.first * MapStride + c.second)] = cost;
+  }
+
+  bool Enterable(std::int64_t x, std::int64_t y) const {
+    return x >= 0 && y >= 0 && x < state_.Columns && y < state_.Rows && world_.WallMap(x, y) != 1;
+  }
+
+  const std::vector<std::pair<Cell, std::int32_t>>& Steps(
+      Cell cell, std::vector<std::pair<Cell, std::int32_t>>& steps) const {
+    const auto [x, y] = cell;
+    const std::int64_t mode = state_.DirectionMode;
+    const bool straight = mode == 0 || mode == 1 || mode == 2;
+    const bool diagonal = mode == 0 || mode == 1 || mode == 3;
+    steps.clear();
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+      for (std::int64_t dy = -1; dy <= 1; ++dy) {
+        const bool isDiagonal = dx != 0 && dy != 0;
+        if ((dx == 0 && dy == 0) || (isDiagonal ? !diagonal : !straight)) continue;
+        if (isDiagonal && mode == 1) {
+          const bool inGuardRange = x >= 1 && y >= 1 && x <= state_.Columns && y <= state_.Rows;
+          if (!inGuardRange || world_.WallMap(x + dx, y) != 0 || world_.WallMap(x, y + dy) != 0)
+            continue;
+        }
+        if (Enterable(x + dx, y + dy)) steps.push_back({{x + dx, y + dy}, isDiagonal ? 14 : 10});
+      }
+    }
+    return steps;
+  }
+
+  const World& world_;
+  const AppState& state_;
+  std::vector<std::int32_t> costs_;
+};
+
+// Each cell size and pattern on random walls (the extra column and row included), starts
+// anywhere a start can stand; every cell's least cost must agree, and so must the optimum of
+// a random target. Searching without a heuristic on straight steps only is Dijkstra itself,
+// so there the search's own path must cost the optimum.
+TEST(OptimalCost, AgreesWithRelaxationOnRandomMaps) {
+  for (std::int64_t step = 0; step <= LargestFieldSizeStep; ++step) {
+    const int rounds = step == 0 ? 1 : 3;
+    for (int round = 0; round < rounds; ++round) {
+      for (std::int64_t direction = 0; direction < 4; ++direction) {
+        Random random(static_cast<std::uint64_t>((step * 8 + round) * 4 + direction));
+        auto world = std::make_unique<World>();
+        InitialiseDefaultState(*world);
+        ChangeFieldSize(world->State, step);
+        world->State.DirectionMode = direction;
+        world->State.HeuristicMode = HeuristicNone;
+        FillRandomWalls(*world, random, Uniform(random, 0, 45));
+        const AppState& s = world->State;
+        const Cell start =
+            Uniform(random, 0, 4) == 0
+                ? Cell{Uniform(random, 0, s.Columns + 1), Uniform(random, 0, s.Rows + 1)}
+                : Cell{Uniform(random, 0, s.Columns - 1), Uniform(random, 0, s.Rows - 1)};
+        const Cell target{Uniform(random, 0, s.Columns - 1), Uniform(random, 0, s.Rows - 1)};
+        SCOPED_TRACE("cell size " + std::to_string(s.FieldSize) + ", directions " +
+                     std::to_string(direction) + ", round " + std::to_string(round));
+
+        const CheapestCosts costs(*world, start.first, start.second);
+        const RelaxedCosts reference(*world, start);
+        std::int64_t mismatches = 0;
+        for (std::int64_t x = 0; x < MapColumns; ++x) {
+          for (std::int64_t y = 0; y < MapRows; ++y) {
+            if (costs.At(x, y) == reference.Cost({x, y})) continue;
+            if (++mismatches == 1) ADD_FAILURE() << "first differing cell " << x << "," << y;
+          }
+        }
+        EXPECT_EQ(mismatches, 0);
+        const auto optimum =
+            OptimalCost(*world, start.first, start.second, target.first, target.second);
+        EXPECT_EQ(optimum, start == target ? 0 : reference.Cost(target));
+
+        if (direction == DirectionsFourStraight && start != target) {
+          world->State.TargetX = target.first;
+          world->State.TargetY = target.second;
+          const std::int64_t found =
+              FindPath(*world, start.first, start.second, target.first, target.second);
+          EXPECT_EQ(found == 1, optimum.has_value());
+          world->ClosedList.ForEach([&](const PathNode& node) {
+            if (Cell(node.X, node.Y) == target) {
+              EXPECT_EQ(node.G, optimum.value_or(-1));
+            }
+          });
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillfen
