@@ -1,31 +1,88 @@
 #include "tests/core/LiteralSearch.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "core/Search.h"
 
 namespace quillfen {
 namespace {
 
+// What the lists do not hold about a record: the number of its insertion into the open list
+// (0 for the start record) and, once closed, how it came to be closed.
+struct RecordHistory {
+  std::uint32_t Insertion = 0;
+  ClosedOrigin Origin = ClosedOrigin::Start;
+};
+
 class LiteralSearch {
  public:
-  LiteralSearch(World& world, std::int64_t tx, std::int64_t ty) : world_(world), tx_(tx), ty_(ty) {}
+  // Without `traced` the search keeps no history, so it stays the plain baseline.
+  LiteralSearch(World& world, std::int64_t tx, std::int64_t ty, bool traced)
+      : world_(world), tx_(tx), ty_(ty), traced_(traced) {}
 
-  std::int64_t Run(std::int64_t sx, std::int64_t sy) {
+  // Runs to the end, or to state `stopAfter` if that comes first; at every state of
+  // `pauses` before then, `visit` sees the search as it would stop there.
+  SearchProgress Run(std::int64_t sx, std::int64_t sy, std::int64_t stopAfter,
+                     const std::vector<std::int64_t>& pauses = {},
+                     const LiteralStateVisit& visit = {}) {
     ResetLists();
     PathNode* start = world_.ClosedList.InsertAfterCursor();
     start->X = static_cast<std::int32_t>(sx);
     start->Y = static_cast<std::int32_t>(sy);
+    Remember(start, RecordHistory{});
     world_.ClosedMap(sx, sy) = 1;
     ExpandNode(start);
+    SearchProgress progress;
+    auto pause = pauses.begin();
     while (targetRecord_ == nullptr) {
       PathNode* chosen = ChooseLowestF();
-      if (chosen == nullptr) return 0;
-      ExpandNode(Close(chosen));
+      if (chosen == nullptr) return progress;
+      SearchProgress stopped = progress;
+      stopped.Stopped = true;
+      stopped.NextChosen = {chosen->X, chosen->Y};
+      if (progress.Expansions >= stopAfter) return stopped;
+      while (pause != pauses.end() && *pause <= progress.Expansions) {
+        if (*pause++ == progress.Expansions) Show(stopped, visit);
+      }
+      progress.LastChosen = {chosen->X, chosen->Y};
+      ++progress.Expansions;
+      ExpandNode(Close(chosen, ClosedOrigin::Chosen));
     }
     BuildPath(sx, sy);
-    return 1;
+    progress.Result = 1;
+    return progress;
+  }
+
+  void FillTrace(SearchTrace& trace) const {
+    trace = SearchTrace{};
+    if (!traced_) return;
+    world_.OpenList.ForEach(
+        [&](const PathNode& node) { trace.OpenInsertion.push_back(history_.at(&node).Insertion); });
+    world_.ClosedList.ForEach([&](const PathNode& node) {
+      const RecordHistory& history = history_.at(&node);
+      trace.ClosedInsertion.push_back(history.Insertion);
+      trace.ClosedOrigins.push_back(history.Origin);
+    });
   }
 
  private:
+  void Show(const SearchProgress& progress, const LiteralStateVisit& visit) const {
+    SearchTrace trace;
+    FillTrace(trace);
+    visit(progress, trace);
+  }
+
+  void Remember(const PathNode* record, RecordHistory history) {
+    if (traced_) history_[record] = history;
+  }
+
+  void MoveHistory(const PathNode* open, const PathNode* closed, ClosedOrigin origin) {
+    if (!traced_) return;
+    history_[closed] = RecordHistory{history_.at(open).Insertion, origin};
+    history_.erase(open);
+  }
+
   void ResetLists() {
     world_.OpenList.Clear();
     world_.ClosedList.Clear();
@@ -51,19 +108,20 @@ class LiteralSearch {
   }
 
   // Copies the open record at the open list's cursor into a new closed record and removes it.
-  PathNode* MoveCursorRecordToClosed() {
+  PathNode* MoveCursorRecordToClosed(ClosedOrigin origin) {
     PathNode* open = world_.OpenList.CursorRecord();
     PathNode* closed = world_.ClosedList.InsertAfterCursor();
     *closed = *open;
+    MoveHistory(open, closed, origin);
     world_.ClosedMap(closed->X, closed->Y) = 1;
     world_.OpenList.RemoveAtCursor();
     if (closed->X == tx_ && closed->Y == ty_) targetRecord_ = closed;
     return closed;
   }
 
-  PathNode* Close(PathNode* chosen) {
+  PathNode* Close(PathNode* chosen, ClosedOrigin origin) {
     world_.OpenList.SelectRecord(chosen);
-    return MoveCursorRecordToClosed();
+    return MoveCursorRecordToClosed(origin);
   }
 
   bool IsWall(std::int64_t x, std::int64_t y) const { return world_.WallMap(x, y) != 0; }
@@ -104,7 +162,7 @@ class LiteralSearch {
         found->Parent = parent;
         found->G = newG;
         found->F = newG + found->H;
-        MoveCursorRecordToClosed();
+        MoveCursorRecordToClosed(ClosedOrigin::MovedIn);
       }
       return;
     }
@@ -116,6 +174,7 @@ class LiteralSearch {
     node->H = Heuristic(state, x, y);
     node->F = node->G + node->H;
     ++world_.State.NodeCount;
+    Remember(node, RecordHistory{static_cast<std::uint32_t>(world_.State.NodeCount)});
   }
 
   PathNode* FindOpen(std::int64_t x, std::int64_t y) {
@@ -148,14 +207,34 @@ class LiteralSearch {
   World& world_;
   const std::int64_t tx_;
   const std::int64_t ty_;
+  const bool traced_;
   PathNode* targetRecord_ = nullptr;  // the target's closed record, once it has one
+  std::unordered_map<const PathNode*, RecordHistory> history_;  // of every open or closed record
 };
 
 }  // namespace
 
 std::int64_t FindPathLiteral(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                              std::int64_t ty) {
-  return LiteralSearch(world, tx, ty).Run(sx, sy);
+  return LiteralSearch(world, tx, ty, false).Run(sx, sy, NoStop).Result;
+}
+
+SearchProgress FindPathLiteralUntil(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                                    std::int64_t ty, std::int64_t stopAfter, SearchTrace* trace) {
+  LiteralSearch search(world, tx, ty, trace != nullptr);
+  const SearchProgress progress = search.Run(sx, sy, stopAfter);
+  if (trace != nullptr) search.FillTrace(*trace);
+  return progress;
+}
+
+SearchProgress FindPathLiteralVisiting(World& world, std::int64_t sx, std::int64_t sy,
+                                       std::int64_t tx, std::int64_t ty,
+                                       const std::vector<std::int64_t>& states,
+                                       const LiteralStateVisit& visit, SearchTrace* trace) {
+  LiteralSearch search(world, tx, ty, trace != nullptr);
+  const SearchProgress progress = search.Run(sx, sy, NoStop, states, visit);
+  if (trace != nullptr) search.FillTrace(*trace);
+  return progress;
 }
 
 }  // namespace quillfen

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
+#include "core/SearchState.h"
 #include "core/World.h"
 
 namespace quillfen {
@@ -12,5 +15,24 @@ namespace quillfen {
 // record.
 std::int64_t FindPathLiteral(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                              std::int64_t ty);
+
+// The same search stopped at state `stopAfter` (below 0 counts as 0): after the start's
+// expansion and `stopAfter` further chosen nodes' expansions and end tests. The lists, the
+// closed map and `NodeCount` are what they are at that moment; the path is built only when
+// the search ended at or before it. `trace`, when given, receives each record's insertion
+// number and how each closed record entered the closed list.
+SearchProgress FindPathLiteralUntil(World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                                    std::int64_t ty, std::int64_t stopAfter,
+                                    SearchTrace* trace = nullptr);
+
+// One complete search that pauses at each of the states `states` (in rising order) reached
+// before its end and shows `visit` the world as it stands there, with the progress and the
+// trace that `FindPathLiteralUntil` would give for that state (empty unless `trace` is
+// given). Returns the outcome and fills `trace` for it. One search serves all the states.
+using LiteralStateVisit = std::function<void(const SearchProgress&, const SearchTrace&)>;
+SearchProgress FindPathLiteralVisiting(World& world, std::int64_t sx, std::int64_t sy,
+                                       std::int64_t tx, std::int64_t ty,
+                                       const std::vector<std::int64_t>& states,
+                                       const LiteralStateVisit& visit, SearchTrace* trace);
 
 }  // namespace quillfen

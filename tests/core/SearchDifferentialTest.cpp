@@ -1,7 +1,8 @@
 // The indexed search against the list-walking reference on seeded random maps: every cell
 // size, heuristic and neighbour pattern, open maps, dense maps and mazes, starts and targets
-// anywhere in the maps' reach. Set QUILLFEN_DIFFERENTIAL_ROUNDS to a factor to run that many
-// times more maps.
+// anywhere in the maps' reach. Each map is compared at its outcome and stopped at several
+// states: 0, 1, a few in between, the last but one, the last and beyond. Set
+// QUILLFEN_DIFFERENTIAL_ROUNDS to a factor to run that many times more maps.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 #include "core/Grid.h"
 #include "core/Search.h"
+#include "core/SearchState.h"
 #include "tests/core/LiteralSearch.h"
 #include "tests/core/RandomMaps.h"
 #include "tests/core/SearchTestWorld.h"
@@ -111,9 +113,11 @@ std::vector<Record> Records(const NodeList& list) {
   return records;
 }
 
-void ExpectSameOutcome(const World& indexed, const World& literal, std::int64_t indexedResult,
-                       std::int64_t literalResult) {
-  EXPECT_EQ(indexedResult, literalResult);
+std::string CellText(CellRef cell) {
+  return cell.Valid() ? std::to_string(cell.X) + "," + std::to_string(cell.Y) : "none";
+}
+
+void ExpectSameLists(const World& indexed, const World& literal) {
   EXPECT_EQ(indexed.State.NodeCount, literal.State.NodeCount);
   EXPECT_EQ(indexed.State.PathLength, literal.State.PathLength);
   EXPECT_EQ(Records(indexed.OpenList), Records(literal.OpenList)) << "open list";
@@ -125,11 +129,87 @@ void ExpectSameOutcome(const World& indexed, const World& literal, std::int64_t 
       << "closed map";
 }
 
+// Everything the stopped search reports and leaves: its progress, the three lists record by
+// record with their parents' cells, the counters, the whole closed map and the trace.
+void ExpectSameState(const World& indexed, const World& literal,
+                     const SearchProgress& indexedProgress, const SearchProgress& literalProgress,
+                     const SearchTrace& indexedTrace, const SearchTrace& literalTrace) {
+  EXPECT_EQ(indexedProgress.Result, literalProgress.Result);
+  EXPECT_EQ(indexedProgress.Stopped, literalProgress.Stopped);
+  EXPECT_EQ(indexedProgress.Expansions, literalProgress.Expansions);
+  EXPECT_EQ(CellText(indexedProgress.LastChosen), CellText(literalProgress.LastChosen))
+      << "last chosen";
+  EXPECT_EQ(CellText(indexedProgress.NextChosen), CellText(literalProgress.NextChosen))
+      << "next chosen";
+  ExpectSameLists(indexed, literal);
+  EXPECT_EQ(indexedTrace.OpenInsertion, literalTrace.OpenInsertion) << "open insertions";
+  EXPECT_EQ(indexedTrace.ClosedInsertion, literalTrace.ClosedInsertion) << "closed insertions";
+  EXPECT_TRUE(indexedTrace.ClosedOrigins == literalTrace.ClosedOrigins) << "closed origins";
+}
+
+// The states a map is compared at, rising: both ends, their neighbours, three in between and
+// two past the end.
+std::vector<std::int64_t> StatesToCompare(std::int64_t e) {
+  std::vector<std::int64_t> states = {0, 1, e / 4, e / 2, 3 * e / 4, e - 1, e, e + 1, e + 9};
+  std::erase_if(states, [](std::int64_t k) { return k < 0; });
+  std::sort(states.begin(), states.end());
+  states.erase(std::unique(states.begin(), states.end()), states.end());
+  return states;
+}
+
+SearchProgress SearchUntil(World& world, std::int64_t stopAfter, SearchTrace& trace) {
+  const AppState& s = world.State;
+  return FindPathUntil(world, s.StartX, s.StartY, s.TargetX, s.TargetY, stopAfter, &trace);
+}
+
+// The reference walks through the map's states once; at each, the indexed search is stopped
+// there on its own world. The states at or past the end are compared with the outcome.
+void CompareStates(World& indexed, World& literal, bool stopReferenceHalfWay) {
+  const AppState& s = literal.State;
+  const std::int64_t e =
+      FindPathUntil(indexed, s.StartX, s.StartY, s.TargetX, s.TargetY).Expansions;
+  SearchTrace indexedTrace;
+  if (stopReferenceHalfWay) {
+    // The reference stopped for good half way, as the walk below only pauses there.
+    SearchTrace literalTrace;
+    const SearchProgress literalProgress = FindPathLiteralUntil(
+        literal, s.StartX, s.StartY, s.TargetX, s.TargetY, e / 2, &literalTrace);
+    SCOPED_TRACE("stopped half way at " + std::to_string(e / 2));
+    const SearchProgress indexedProgress = SearchUntil(indexed, e / 2, indexedTrace);
+    ExpectSameState(indexed, literal, indexedProgress, literalProgress, indexedTrace, literalTrace);
+  }
+  const std::vector<std::int64_t> states = StatesToCompare(e);
+  std::int64_t visited = 0;
+  auto compareAt = [&](const SearchProgress& literalProgress, const SearchTrace& literalTrace) {
+    const std::int64_t k = literalProgress.Expansions;
+    SCOPED_TRACE("state " + std::to_string(k) + " of " + std::to_string(e));
+    const SearchProgress indexedProgress = SearchUntil(indexed, k, indexedTrace);
+    ExpectSameState(indexed, literal, indexedProgress, literalProgress, indexedTrace, literalTrace);
+    ++visited;
+  };
+  SearchTrace literalTrace;
+  const SearchProgress outcome = FindPathLiteralVisiting(
+      literal, s.StartX, s.StartY, s.TargetX, s.TargetY, states, compareAt, &literalTrace);
+  for (const std::int64_t k : states) {
+    if (k < outcome.Expansions) continue;
+    SCOPED_TRACE("state " + std::to_string(k) + ", at or past the end " +
+                 std::to_string(outcome.Expansions));
+    const SearchProgress indexedProgress = SearchUntil(indexed, k, indexedTrace);
+    ExpectSameState(indexed, literal, indexedProgress, outcome, indexedTrace, literalTrace);
+    ++visited;
+  }
+  EXPECT_EQ(visited, static_cast<std::int64_t>(states.size())) << "states compared";
+
+  // The program's ordinary search, which neither stops nor traces, leaves the same outcome.
+  EXPECT_EQ(RunSearch(indexed, &FindPath), outcome.Result);
+  ExpectSameLists(indexed, literal);
+}
+
 class SearchDifferential : public ::testing::TestWithParam<std::int64_t> {};
 
 // The two worlds live through all searches of one cell size, so each search also starts from
 // what the one before left in the lists, the closed map and the scratch storage.
-TEST_P(SearchDifferential, IndexedSearchMatchesListWalks) {
+TEST_P(SearchDifferential, IndexedSearchMatchesListWalksAtEveryComparedState) {
   const std::int64_t fieldSizeStep = GetParam();
   auto indexed = std::make_unique<World>();
   auto literal = std::make_unique<World>();
@@ -145,9 +225,7 @@ TEST_P(SearchDifferential, IndexedSearchMatchesListWalks) {
         const Scenario scenario = MakeScenario(*indexed, fieldSizeStep, heuristic, direction, seed);
         MakeScenario(*literal, fieldSizeStep, heuristic, direction, seed);
         SCOPED_TRACE(scenario.Describe());
-        const std::int64_t indexedResult = RunSearch(*indexed, &FindPath);
-        const std::int64_t literalResult = RunSearch(*literal, &FindPathLiteral);
-        ExpectSameOutcome(*indexed, *literal, indexedResult, literalResult);
+        CompareStates(*indexed, *literal, seed % 4 == 0);
         if (HasFailure()) return;
       }
     }
