@@ -81,7 +81,8 @@ CheapestCosts::CheapestCosts(const World& world, std::int64_t sx, std::int64_t s
   costs_[CellMap::Index(sx, sy)] = 0;
   queue.emplace(0, CellMap::Index(sx, sy));
   while (!queue.empty()) {
-    const auto [cost, index] = queue.top();
+    const std::int32_t cost = queue.top().first;
+    const std::size_t index = queue.top().second;
     queue.pop();
     if (cost != costs_[index]) continue;  // a cheaper entry of this cell came first
     const auto x = static_cast<std::int64_t>(index) / MapStride;
