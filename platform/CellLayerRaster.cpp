@@ -131,12 +131,29 @@ void ComposeCellLayer(const CellLayer& layer, std::uint32_t background, std::uin
                                          PixelFromColour(layer.Squares[1].Fill)};
   const std::int64_t cellRows = (height - 1) / size + 1;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+  auto squareOn = [&](std::int64_t y) {
+    for (const CellLayer::Square& square : layer.Squares) {
+      if (square.Y == y && square.X >= 0 && square.X < cellColumns) return true;
+    }
+    return false;
+  };
+  const auto columns = static_cast<std::size_t>(cellColumns);
+  std::vector<std::uint8_t> previousLooks(columns);
   for (std::int64_t y = 0; y < cellRows; ++y) {
     const std::int64_t top = y * size;
     const std::int64_t bottom = std::min<std::int64_t>(top + size, height);  // exclusive
     std::uint32_t* edge = pixels + top * width;
     std::uint32_t* inner = size > 2 && top + 1 < bottom ? edge + width : nullptr;
     const std::uint8_t* looks = writer.LooksOfRow(y);
+    // Most cell rows of a map look like the one above them: copied whole, they cost one
+    // copy per pixel row.
+    const bool likeAbove = y > 0 && !squareOn(y) && !squareOn(y - 1) &&
+                           std::memcmp(looks, previousLooks.data(), columns) == 0;
+    std::memcpy(previousLooks.data(), looks, columns);
+    if (likeAbove) {
+      std::memcpy(edge, edge - size * width, rowBytes * static_cast<std::size_t>(bottom - top));
+      continue;
+    }
     if (size == 4) {
       writer.WriteWholeCells<4>(looks, size, edge, inner);
     } else if (size == 8) {

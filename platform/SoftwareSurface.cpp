@@ -1,6 +1,7 @@
 #include "platform/SoftwareSurface.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/CellLayerRaster.h"
 
@@ -9,8 +10,9 @@ namespace quillfen {
 SoftwareSurface::SoftwareSurface(TextRasterizer& text, Presenter& presenter)
     : glyphs_(text),
       presenter_(presenter),
-      pixels_(static_cast<std::size_t>(SurfaceWidth) * SurfaceHeight, PixelFromColour(Colour())),
-      raster_(pixels_.data(), SurfaceWidth, 0, SurfaceHeight - 1) {}
+      pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(PixelCount)),
+      heldClear_(PixelFromColour(Colour())),
+      raster_(pixels_.get(), SurfaceWidth, 0, SurfaceHeight - 1) {}
 
 void SoftwareSurface::ClearSurface(Colour colour) {
   heldClear_ = PixelFromColour(colour);
@@ -19,7 +21,7 @@ void SoftwareSurface::ClearSurface(Colour colour) {
 
 void SoftwareSurface::Settle() const {
   if (!heldClear_) return;
-  std::fill(pixels_.begin(), pixels_.end(), *heldClear_);
+  std::fill_n(pixels_.get(), PixelCount, *heldClear_);
   heldClear_.reset();
 }
 
@@ -39,19 +41,21 @@ void SoftwareSurface::EndDrawing() {
 
 void SoftwareSurface::PresentSurface() {
   Settle();
-  presenter_.Present(pixels_.data(), SurfaceWidth, SurfaceHeight, changed_);
+  presenter_.Present(pixels_.get(), SurfaceWidth, SurfaceHeight, changed_);
   changed_ = RowSpan{};
 }
 
 Colour SoftwareSurface::PixelAt(int x, int y) const {
   Settle();
-  return ColourFromPixel(
-      pixels_.at(static_cast<std::size_t>(y) * SurfaceWidth + static_cast<std::size_t>(x)));
+  const std::size_t index =
+      static_cast<std::size_t>(y) * SurfaceWidth + static_cast<std::size_t>(x);
+  if (index >= PixelCount) throw std::out_of_range("pixel off the surface");
+  return ColourFromPixel(pixels_[index]);
 }
 
 const std::uint32_t* SoftwareSurface::Pixels() const {
   Settle();
-  return pixels_.data();
+  return pixels_.get();
 }
 
 void SoftwareSurface::DrawBox(int x, int y, int width, int height, Colour colour) {
@@ -89,7 +93,7 @@ void SoftwareSurface::DrawCellLayer(const CellLayer& layer) {
     Surface::DrawCellLayer(layer);
     return;
   }
-  ComposeCellLayer(layer, *heldClear_, pixels_.data(), SurfaceWidth, SurfaceHeight);
+  ComposeCellLayer(layer, *heldClear_, pixels_.get(), SurfaceWidth, SurfaceHeight);
   heldClear_.reset();
   mode_ = ModeAfterCellLayer(layer);
 }

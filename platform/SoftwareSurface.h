@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -66,7 +68,10 @@ class SoftwareSurface final : public Surface {
 
   GlyphCache glyphs_;
   Presenter& presenter_;
-  mutable std::vector<std::uint32_t> pixels_;
+  static constexpr std::size_t PixelCount = std::size_t{SurfaceWidth} * SurfaceHeight;
+
+  // Starts as a held-back clear to black: a program's first frame clears and draws anyway.
+  std::unique_ptr<std::uint32_t[]> pixels_;
   mutable std::optional<std::uint32_t> heldClear_;  // the pixel every pixel is to take
   ClippedRaster raster_;                            // the whole buffer
   bool drawing_ = false;
