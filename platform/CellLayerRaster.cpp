@@ -98,6 +98,14 @@ struct CellRowWriter {
   }
 };
 
+// Whether the start or the target square lies in cell row y, within the layer's columns.
+bool SquareOnCellRow(const CellLayer& layer, std::int64_t y, std::int64_t cellColumns) {
+  for (const CellLayer::Square& square : layer.Squares) {
+    if (square.Y == y && square.X >= 0 && square.X < cellColumns) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CanComposeCellLayer(const CellLayer& layer) {
@@ -131,12 +139,7 @@ void ComposeCellLayer(const CellLayer& layer, std::uint32_t background, std::uin
                                          PixelFromColour(layer.Squares[1].Fill)};
   const std::int64_t cellRows = (height - 1) / size + 1;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
-  auto squareOn = [&](std::int64_t y) {
-    for (const CellLayer::Square& square : layer.Squares) {
-      if (square.Y == y && square.X >= 0 && square.X < cellColumns) return true;
-    }
-    return false;
-  };
+  auto squareOn = [&](std::int64_t y) { return SquareOnCellRow(layer, y, cellColumns); };
   const auto columns = static_cast<std::size_t>(cellColumns);
   std::vector<std::uint8_t> previousLooks(columns);
   for (std::int64_t y = 0; y < cellRows; ++y) {
