@@ -2,12 +2,19 @@
 
 #include "platform/qt/ScenePicture.h"
 #include "render/Redraw.h"
+#include "render/ReplayMarks.h"
 
 namespace quillfen {
 
-bool WriteScenePng(const World& world, const std::string& path, std::string& error) {
+bool WriteScenePng(const World& world, const std::optional<StateMarks>& marks,
+                   const std::string& path, std::string& error) {
   ScenePicture picture;
   RedrawScene(world, picture.Surface());
+  if (marks) {
+    picture.Surface().BeginDrawing();
+    DrawReplayMarks(picture.Surface(), world.State, marks->chosen, marks->next);
+    picture.Surface().EndDrawing();
+  }
   return picture.SavePng(path, error);
 }
 

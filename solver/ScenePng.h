@@ -1,13 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/World.h"
+#include "solver/Solve.h"
 
 namespace quillfen {
 
-// Draws the scene of the world's last search exactly as a redraw frame of the window leaves
-// it (without the cursor box) and writes it as an 801 x 768 PNG.
-bool WriteScenePng(const World& world, const std::string& path, std::string& error);
+// Draws the scene of the world's search exactly as a redraw frame of the window leaves it
+// (without the cursor box), with the marks of a stopped search when given, and writes it as
+// an 801 x 768 PNG; the file appears only once it is complete.
+bool WriteScenePng(const World& world, const std::optional<StateMarks>& marks,
+                   const std::string& path, std::string& error);
 
 }  // namespace quillfen

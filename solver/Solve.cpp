@@ -1,19 +1,20 @@
 #include "solver/Solve.h"
 
 #include <memory>
+#include <sstream>
 
-#include "core/Search.h"
 #include "core/StartUp.h"
 #include "editing/MapLoad.h"
+#include "solver/Judgement.h"
+#include "solver/Scenarios.h"
 #include "solver/SearchReport.h"
 #include "solver/SolveOptions.h"
+#include "solver/SolveSettings.h"
 
 namespace quillfen {
-
 namespace {
 
-constexpr const char* Usage =
-    "quillfen-solve MAPFILE [--repeat K] [--png FILE [--grid] [--lines] [--values]]";
+constexpr const char* Program = "quillfen-solve: ";
 
 // The scene options of the panel's check boxes, as the command line sets them.
 void ApplySceneOptions(const SolveOptions& options, AppState& state) {
@@ -22,20 +23,14 @@ void ApplySceneOptions(const SolveOptions& options, AppState& state) {
   state.ShowValues = options.showValues ? 1 : 0;
 }
 
-}  // namespace
-
-int RunSolve(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-             const ScenePictureWriter& writePicture) {
-  const ParsedOptions parsed = ParseOptions(arguments);
-  if (parsed.error.empty() && !parsed.options.pngPath.empty() && !writePicture) {
-    err << "quillfen-solve: this build cannot draw pictures (--png)\n";
+// One map: searched, drawn and reported. Returns the exit status; the report goes to `report`.
+int SolveOneMap(const SolveOptions& options, std::ostream& report, std::ostream& err,
+                const ScenePictureWriter& writePicture) {
+  if (!options.pngPath.empty() && !writePicture) {
+    err << Program << "this build cannot draw pictures (--png)\n";
     return SolveBadInput;
   }
-  if (!parsed.error.empty()) {
-    err << "quillfen-solve: " << parsed.error << " (usage: " << Usage << ")\n";
-    return SolveBadInput;
-  }
-  const LoadedMap map = LoadMapFile(parsed.options.mapPath);
+  const LoadedMap map = LoadMapFile(options.mapPath);
   if (!map.error.empty()) {
     err << map.error << "\n";
     return SolveBadInput;
@@ -43,19 +38,60 @@ int RunSolve(const std::vector<std::string>& arguments, std::ostream& out, std::
   auto world = std::make_unique<World>();
   InitialiseDefaultState(*world);
   if (const std::string note = ApplyLoadedMap(map, *world); !note.empty()) err << note << "\n";
+  ApplySettings(options, world->State);
   AppState& state = world->State;
-  for (std::int64_t i = 0; i < parsed.options.repeat; ++i) {
-    state.PathFound = FindPath(*world, state.StartX, state.StartY, state.TargetX, state.TargetY);
+  SearchProgress progress;
+  for (std::int64_t i = 0; i < options.repeat; ++i) {
+    progress = FindPathUntil(*world, state.StartX, state.StartY, state.TargetX, state.TargetY,
+                             options.stopAfter);
   }
-  if (!parsed.options.pngPath.empty()) {
-    ApplySceneOptions(parsed.options, state);
+  state.PathFound = progress.Result;
+  if (!options.pngPath.empty()) {
+    ApplySceneOptions(options, state);
+    std::optional<StateMarks> marks;
+    if (progress.Stopped) marks = StateMarks{progress.LastChosen, progress.NextChosen};
     std::string error;
-    if (!writePicture(*world, parsed.options.pngPath, error)) {
-      err << "quillfen-solve: " << error << "\n";
+    if (!writePicture(*world, marks, options.pngPath, error)) {
+      err << Program << error << "\n";
       return SolveBadInput;
     }
   }
-  WriteSearchReport(*world, state.PathFound, out);
+  WriteSearchReport(*world, progress.Result, report);
+  report << "expansions " << progress.Expansions << "\nstopped " << (progress.Stopped ? 1 : 0)
+         << "\n";
+  WriteJudgement(options, *world, report);
+  return SolveSucceeded;
+}
+
+}  // namespace
+
+int RunSolve(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+             const SolverFacilities& facilities) {
+  const CommandLine line =
+      facilities.parseCommandLine(SolveCommandLineSpec(), JoinTwoValueOptions(arguments));
+  if (line.What == CommandLine::Action::Refuse) {
+    err << Program << line.Text << " (see --help)\n";
+    return SolveBadInput;
+  }
+  std::ostringstream report;
+  int status = SolveSucceeded;
+  if (line.What != CommandLine::Action::Run) {
+    report << line.Text;
+  } else if (const ParsedOptions parsed = ReadSolveOptions(line); !parsed.error.empty()) {
+    err << Program << parsed.error << " (see --help)\n";
+    return SolveBadInput;
+  } else if (!parsed.options.scenPath.empty()) {
+    status = RunScenarios(parsed.options, report, err);
+  } else {
+    status = SolveOneMap(parsed.options, report, err, facilities.writePicture);
+  }
+  if (status != SolveSucceeded) return status;
+  out << report.str();
+  out.flush();
+  if (!out) {
+    err << Program << "cannot write the report to standard output\n";
+    return SolveBadInput;
+  }
   return SolveSucceeded;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "core/SearchState.h"
+#include "platform/CommandLine.h"
 
 namespace quillfen {
 
@@ -12,16 +16,34 @@ inline constexpr int SolveBadInput = 2;
 
 struct World;
 
-// Draws the scene of a world's last search as the window shows it and writes it to a PNG
-// file; false with a one-line `error` when it cannot.
+// The two cells a scene of a stopped search marks: the node chosen at that state and the
+// node the search chooses next.
+struct StateMarks {
+  CellRef chosen;
+  CellRef next;
+};
+
+// Draws the scene of the world's search as the window shows it (with the marks of a stopped
+// search when given) and writes it to a PNG file; false with a one-line `error` when it
+// cannot.
 using ScenePictureWriter =
-    std::function<bool(World& world, const std::string& path, std::string& error)>;
+    std::function<bool(const World& world, const std::optional<StateMarks>& marks,
+                       const std::string& path, std::string& error)>;
+
+// What the solver needs from the toolkit: its command-line parser and, where the build has
+// it, the picture writer.
+struct SolverFacilities {
+  std::function<CommandLine(const CommandLineSpec&, const std::vector<std::string>&)>
+      parseCommandLine;
+  ScenePictureWriter writePicture;
+};
 
 // The whole solver: reads the command line (the arguments after the program name), loads the
-// map, runs the search as often as asked, draws its scene with `writePicture` when --png asks
-// for it, and writes the outcome to `out`, or a one-line message to `err`. A build without
-// pictures passes no writer. Returns the exit status.
+// map or the scenario file, runs the search as asked, draws its scene when --png asks for it,
+// and writes the outcome to `out`, or one line to `err`; a note (a map cut to fit) goes to
+// `err` too. Nothing is written to `out` unless the whole run succeeds, and a failed write to
+// `out` is a failure. Returns the exit status.
 int RunSolve(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-             const ScenePictureWriter& writePicture = {});
+             const SolverFacilities& facilities);
 
 }  // namespace quillfen

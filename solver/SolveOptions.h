@@ -1,19 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/SearchState.h"
+#include "platform/CommandLine.h"
 
 namespace quillfen {
 
 // What the command line asks of the solver.
 struct SolveOptions {
-  std::string mapPath;
+  std::string mapPath;      // "-" reads standard input; empty with a scenario file
+  std::string scenPath;     // a scenario file to run instead of one map
+  std::string mapDir;       // where the scenario's maps are; empty: beside the scenario file
   std::int64_t repeat = 1;  // searches run in the process; the outcome is printed once
   std::string pngPath;      // where to draw the scene of the search; empty for no picture
   bool showGrid = false;    // the scene's options, as the panel's check boxes set them
   bool showLines = false;
   bool showValues = false;
+  // Settings that replace those of the map file.
+  std::optional<CellRef> start;
+  std::optional<CellRef> target;
+  std::optional<std::int64_t> heuristic;
+  std::optional<std::int64_t> directions;
+  std::optional<std::int64_t> fieldSize;
+  std::int64_t stopAfter = NoStop;  // the state to show instead of the outcome
+  bool optimal = false;             // also the cheapest cost and the verdict
+  bool compare = false;             // also every heuristic and pattern on the same map
 };
 
 struct ParsedOptions {
@@ -21,8 +36,14 @@ struct ParsedOptions {
   std::string error;  // empty when the command line is good
 };
 
-// Reads the arguments after the program name: one map file and the options of the option
-// table, in any order.
-ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+// The options, their values and what they do, for the command-line parser and --help.
+CommandLineSpec SolveCommandLineSpec();
+
+// The toolkit's parser takes one value per option; --start X Y and --target X Y take two,
+// so those are joined into one word ("--start=X Y") before parsing.
+std::vector<std::string> JoinTwoValueOptions(const std::vector<std::string>& arguments);
+
+// Checks and reads the values of a parsed command line.
+ParsedOptions ReadSolveOptions(const CommandLine& line);
 
 }  // namespace quillfen

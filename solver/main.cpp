@@ -1,17 +1,42 @@
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "solver/Solve.h"
-#ifdef QUILLFEN_SOLVER_PICTURES
+#include "platform/qt/CommandLineParser.h"
 #include "solver/ScenePng.h"
-#endif
+#include "solver/Solve.h"
+
+namespace {
+
+// The solver's standard error holds its own messages only: the toolkit's notes (a missing
+// runtime folder, fonts) mean nothing to a person running a script.
+void DropToolkitMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg)
+    std::fprintf(stderr, "quillfen-solve: %s\n", message.toLocal8Bit().constData());
+}
+
+// The report is written only if all of it reaches its file: a full disk or a closed standard
+// output is a failure, not a success with the report lost.
+int FlushedStatus(int status) {
+  std::cout.flush();
+  const bool written = std::cout.good() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  const bool closed = std::fclose(stdout) == 0;
+  if (status == quillfen::SolveSucceeded && !(written && closed)) {
+    std::fputs("quillfen-solve: cannot write the report to standard output\n", stderr);
+    return quillfen::SolveBadInput;
+  }
+  return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  qInstallMessageHandler(DropToolkitMessages);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-#ifdef QUILLFEN_SOLVER_PICTURES
-  return quillfen::RunSolve(arguments, std::cout, std::cerr, &quillfen::WriteScenePng);
-#else
-  return quillfen::RunSolve(arguments, std::cout, std::cerr);
-#endif
+  const quillfen::SolverFacilities facilities{&quillfen::ParseCommandLine,
+                                              &quillfen::WriteScenePng};
+  return FlushedStatus(quillfen::RunSolve(arguments, std::cout, std::cerr, facilities));
 }

@@ -1,11 +1,14 @@
 #include "platform/qt/ScenePicture.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QString>
 #include <optional>
 
+#include "platform/FileReplace.h"
 #include "platform/qt/QtTextRasterizer.h"
 
 namespace quillfen {
@@ -30,7 +33,9 @@ struct ScenePicture::Offscreen {
 
   Offscreen() {
     if (QCoreApplication::instance() == nullptr) {
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      // A picture needs no display: a platform named by the environment (one without a
+      // display to reach, or none that exists) would only make the start-up fail.
+      qputenv("QT_QPA_PLATFORM", "offscreen");
       application.emplace(argc, argv);
     }
     text.emplace();
@@ -51,9 +56,22 @@ bool SaveSurfacePng(const SoftwareSurface& surface, const std::string& path, std
   const QImage image(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(),
                      surface.Height(), static_cast<qsizetype>(surface.Width()) * 4,
                      QImage::Format_RGB32);
-  QImageWriter writer(QString::fromStdString(path), "png");
-  if (writer.write(image)) return true;
-  error = "cannot write PNG file " + path + ": " + writer.errorString().toStdString();
+  // Encoded in memory first, so that the file is written whole or not at all.
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) {
+    error = "cannot write PNG file " + path + ": " + writer.errorString().toStdString();
+    return false;
+  }
+  std::string failure;
+  if (ReplaceFile(path,
+                  std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())),
+                  failure)) {
+    return true;
+  }
+  error = "cannot write PNG file " + failure.substr(std::string_view("cannot write ").size());
   return false;
 }
 

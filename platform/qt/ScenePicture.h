@@ -9,8 +9,8 @@ namespace quillfen {
 
 // A back buffer for drawing scenes without a window, with the window's font, saved as PNG.
 // The first one made starts an offscreen GUI application when the process has none
-// (QT_QPA_PLATFORM is set to "offscreen" unless the environment chose a platform) and keeps
-// it for its lifetime; while it lives, make no other application object.
+// (always on the "offscreen" platform, whatever QT_QPA_PLATFORM names) and keeps it for its
+// lifetime; while it lives, make no other application object.
 class ScenePicture {
  public:
   ScenePicture();
@@ -21,8 +21,8 @@ class ScenePicture {
   SoftwareSurface& Surface() { return *surface_; }
   const SoftwareSurface& Surface() const { return *surface_; }
 
-  // Writes the whole 801 x 768 back buffer. On failure returns false and sets `error` to one
-  // line naming the file.
+  // Writes the whole 801 x 768 back buffer; the file appears only once complete (see
+  // ReplaceFile). On failure returns false and sets `error` to one line naming the file.
   bool SavePng(const std::string& path, std::string& error) const;
 
  private:

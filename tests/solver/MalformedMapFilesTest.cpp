@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/qt/CommandLineParser.h"
 #include "solver/Solve.h"
 
 namespace quillfen {
@@ -54,7 +55,7 @@ class MalformedMapFiles : public ::testing::TestWithParam<MalformedMap> {
 TEST_P(MalformedMapFiles, EndWithOneLineAndStatusTwo) {
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunSolve({path.string()}, out, err);
+  const int status = RunSolve({path.string()}, out, err, {&ParseCommandLine, {}});
   EXPECT_EQ(status, SolveBadInput);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), path.string() + ":" + GetParam().Line + "\n");
@@ -120,7 +121,8 @@ TEST(MalformedMapFiles, TheGoodMapOfTheTableIsGood) {
   std::ofstream(path, std::ios::binary) << GoodMap();
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunSolve({path.string()}, out, err), SolveSucceeded) << err.str();
+  EXPECT_EQ(RunSolve({path.string()}, out, err, {&ParseCommandLine, {}}), SolveSucceeded)
+      << err.str();
   EXPECT_EQ(err.str(), "");
   EXPECT_TRUE(out.str().starts_with("result 1\n")) << out.str();
   std::filesystem::remove(path);

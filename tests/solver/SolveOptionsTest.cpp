@@ -2,22 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/CommandLineParser.h"
+
 namespace quillfen {
 namespace {
 
-struct GoodLine {
-  std::vector<std::string> arguments;
-  std::string mapPath;
-  std::int64_t repeat;
-};
+// The command line as the program reads it: the toolkit's parser, then the solver's rules.
+ParsedOptions Parse(const std::vector<std::string>& arguments) {
+  const CommandLine line = ParseCommandLine(SolveCommandLineSpec(), JoinTwoValueOptions(arguments));
+  if (line.What == CommandLine::Action::Refuse) return {{}, line.Text};
+  EXPECT_EQ(line.What, CommandLine::Action::Run);
+  return ReadSolveOptions(line);
+}
 
 TEST(SolveOptions, ReadsTheMapAndTheRepeatCountInAnyOrder) {
+  struct GoodLine {
+    std::vector<std::string> arguments;
+    std::string mapPath;
+    std::int64_t repeat;
+  };
   for (const GoodLine& line : {
            GoodLine{{"a.map"}, "a.map", 1},
            GoodLine{{"a.map", "--repeat", "250"}, "a.map", 250},
            GoodLine{{"--repeat", "1", "b.map"}, "b.map", 1},
+           GoodLine{{"-"}, "-", 1},
        }) {
-    const ParsedOptions parsed = ParseOptions(line.arguments);
+    const ParsedOptions parsed = Parse(line.arguments);
     EXPECT_EQ(parsed.error, "") << line.arguments.size();
     EXPECT_EQ(parsed.options.mapPath, line.mapPath);
     EXPECT_EQ(parsed.options.repeat, line.repeat);
@@ -25,13 +35,12 @@ TEST(SolveOptions, ReadsTheMapAndTheRepeatCountInAnyOrder) {
 }
 
 TEST(SolveOptions, ReadsThePictureAndItsSceneOptions) {
-  const ParsedOptions none = ParseOptions({"a.map", "--png", "a.png"});
+  const ParsedOptions none = Parse({"a.map", "--png", "a.png"});
   EXPECT_EQ(none.error, "");
   EXPECT_EQ(none.options.pngPath, "a.png");
   EXPECT_FALSE(none.options.showGrid || none.options.showLines || none.options.showValues);
 
-  const ParsedOptions all =
-      ParseOptions({"--values", "a.map", "--grid", "--png", "b.png", "--lines"});
+  const ParsedOptions all = Parse({"--values", "a.map", "--grid", "--png", "b.png", "--lines"});
   EXPECT_EQ(all.error, "");
   EXPECT_EQ(all.options.pngPath, "b.png");
   EXPECT_TRUE(all.options.showGrid);
@@ -39,31 +48,88 @@ TEST(SolveOptions, ReadsThePictureAndItsSceneOptions) {
   EXPECT_TRUE(all.options.showValues);
 }
 
-struct BadLine {
-  std::vector<std::string> arguments;
-  std::string complaint;
-};
+TEST(SolveOptions, ReadsTheSettingsTheStateAndTheJudgements) {
+  const ParsedOptions parsed = Parse({"--start", "0", "191", "a.map", "--target", "205", "0",
+                                      "--heuristic", "3", "--directions", "0", "--fieldsize", "64",
+                                      "--stop-after", "0", "--optimal", "--compare"});
+  ASSERT_EQ(parsed.error, "");
+  const SolveOptions& o = parsed.options;
+  EXPECT_EQ(o.mapPath, "a.map");
+  EXPECT_EQ(o.start, (CellRef{0, 191}));
+  EXPECT_EQ(o.target, (CellRef{205, 0}));
+  EXPECT_EQ(o.heuristic, 3);
+  EXPECT_EQ(o.directions, 0);
+  EXPECT_EQ(o.fieldSize, 64);
+  EXPECT_EQ(o.stopAfter, 0);
+  EXPECT_TRUE(o.optimal && o.compare);
 
-TEST(SolveOptions, RefusesBadCommandLines) {
+  const ParsedOptions plain = Parse({"a.map"});
+  EXPECT_FALSE(plain.options.start || plain.options.heuristic || plain.options.fieldSize);
+  EXPECT_EQ(plain.options.stopAfter, NoStop);
+
+  const ParsedOptions scen = Parse({"--scen", "s.scen", "--map-dir", "maps", "--heuristic", "2"});
+  ASSERT_EQ(scen.error, "");
+  EXPECT_EQ(scen.options.scenPath, "s.scen");
+  EXPECT_EQ(scen.options.mapDir, "maps");
+  EXPECT_EQ(scen.options.mapPath, "");
+}
+
+TEST(SolveOptions, RefusesBadCommandLinesWithOneLineNamingTheFault) {
+  struct BadLine {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
   for (const BadLine& line : {
-           BadLine{{}, "no map file"},
-           BadLine{{"a.map", "b.map"}, "only one map file"},
+           BadLine{{}, "no map file given"},
+           BadLine{{"a.map", "b.map"}, "only one map file, not also 'b.map'"},
            BadLine{{"a.map", "--picture"}, "unknown option '--picture'"},
-           BadLine{{"a.map", "--png"}, "--png needs a value FILE"},
+           BadLine{{"a.map", "-x"}, "unknown option '-x'"},
+           BadLine{{"a.map", "--png"}, "missing value after '--png'"},
            BadLine{{"a.map", "--png", ""}, "--png needs a file name"},
-           BadLine{{"a.map", "--grid"}, "need --png FILE"},
-           BadLine{{"a.map", "--values", "--lines"}, "need --png FILE"},
-           BadLine{{"a.map", "--repeat"}, "--repeat needs a value"},
-           BadLine{{"a.map", "--repeat", "0"}, "positive number, not '0'"},
-           BadLine{{"a.map", "--repeat", "-4"}, "positive number, not '-4'"},
-           BadLine{{"a.map", "--repeat", "3x"}, "positive number, not '3x'"},
-           BadLine{{"a.map", "--repeat", ""}, "positive number, not ''"},
-           BadLine{{"a.map", "--repeat", "99999999999999999999"}, "positive number"},
+           BadLine{{"a.map", "--grid"}, "--grid, --lines and --values need --png FILE"},
+           BadLine{{"a.map", "--repeat", "0"}, "--repeat needs a positive number, not '0'"},
+           BadLine{{"a.map", "--repeat", "3x"}, "--repeat needs a positive number, not '3x'"},
+           BadLine{{"a.map", "--repeat", "99999999999999999999"},
+                   "--repeat needs a positive number, not '99999999999999999999'"},
+           BadLine{{"a.map", "--stop-after", "-1"},
+                   "--stop-after needs a state number 0 or more, not '-1'"},
+           BadLine{{"a.map", "--stop-after", "ten"},
+                   "--stop-after needs a state number 0 or more, not 'ten'"},
+           BadLine{{"a.map", "--stop-after", ""},
+                   "--stop-after needs a state number 0 or more, not ''"},
+           BadLine{{"a.map", "--stop-after"}, "missing value after '--stop-after'"},
+           BadLine{{"a.map", "--start", "3"}, "--start needs two numbers X Y, not '3'"},
+           BadLine{{"--start", "3", "a.map"}, "--start needs two numbers X Y, not '3 a.map'"},
+           BadLine{{"a.map", "--start"}, "missing value after '--start'"},
+           BadLine{{"a.map", "--target", "206", "0"},
+                   "--target 206 0 is not within columns 0 to 205 and rows 0 to 191"},
+           BadLine{{"a.map", "--start", "0", "-1"},
+                   "--start 0 -1 is not within columns 0 to 205 and rows 0 to 191"},
+           BadLine{{"a.map", "--heuristic", "4"},
+                   "--heuristic needs a number from 0 to 3, not '4'"},
+           BadLine{{"a.map", "--directions", "x"},
+                   "--directions needs a number from 0 to 3, not 'x'"},
+           BadLine{{"a.map", "--fieldsize", "30"},
+                   "--fieldsize needs one of 4, 8, ..., 64, not '30'"},
+           BadLine{{"a.map", "--fieldsize", "0"},
+                   "--fieldsize needs one of 4, 8, ..., 64, not '0'"},
+           BadLine{{"a.map", "--fieldsize", "68"},
+                   "--fieldsize needs one of 4, 8, ..., 64, not '68'"},
+           BadLine{{"a.map", "--scen", "s.scen"}, "give a map file or --scen FILE, not both"},
+           BadLine{{"--scen", "s.scen", "--start", "1", "1"},
+                   "--start and --target do not go with --scen"},
+           BadLine{{"--scen", "s.scen", "--optimal"},
+                   "--scen goes only with --map-dir, --heuristic, --directions and --fieldsize"},
+           BadLine{{"a.map", "--map-dir", "maps"}, "--map-dir needs --scen FILE"},
        }) {
-    const ParsedOptions parsed = ParseOptions(line.arguments);
-    EXPECT_NE(parsed.error.find(line.complaint), std::string::npos)
-        << "'" << parsed.error << "' lacks '" << line.complaint << "'";
+    EXPECT_EQ(Parse(line.arguments).error, line.error) << line.arguments.size();
   }
+}
+
+TEST(SolveOptions, OnlyStartAndTargetTakeTwoWords) {
+  EXPECT_EQ(JoinTwoValueOptions({"m", "--start", "1", "2", "--target", "3", "4", "--png", "p"}),
+            (std::vector<std::string>{"m", "--start=1 2", "--target=3 4", "--png", "p"}));
+  EXPECT_EQ(JoinTwoValueOptions({"--start", "1"}), (std::vector<std::string>{"--start", "1"}));
 }
 
 }  // namespace

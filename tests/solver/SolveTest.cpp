@@ -1,12 +1,17 @@
 #include "solver/Solve.h"
 
-#include "core/World.h"
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
+
 #include <string>
 #include <vector>
+#include "core/World.h"
+#include "platform/qt/CommandLineParser.h"
+#include "tests/solver/TempFiles.h"
 
 namespace quillfen {
 namespace {
@@ -23,7 +28,8 @@ Outcome Solve(const std::vector<std::string>& arguments,
               const ScenePictureWriter& writePicture = {}) {
   std::ostringstream out;
   std::ostringstream err;
-  Outcome outcome{RunSolve(arguments, out, err, writePicture), {}, err.str()};
+  const SolverFacilities facilities{&ParseCommandLine, writePicture};
+  Outcome outcome{RunSolve(arguments, out, err, facilities), {}, err.str()};
   std::istringstream text(out.str());
   for (std::string line; std::getline(text, line);) outcome.lines.push_back(line);
   return outcome;
@@ -36,11 +42,11 @@ std::vector<std::string> Items(const std::string& line) {
   return items;
 }
 
-TEST(Solve, PrintsTheDefaultSearchInSixLines) {
+TEST(Solve, PrintsTheDefaultSearchInEightLines) {
   const Outcome outcome = Solve({Examples + "/default.map"});
   ASSERT_EQ(outcome.status, SolveSucceeded);
   EXPECT_EQ(outcome.err, "");
-  ASSERT_EQ(outcome.lines.size(), 6u);
+  ASSERT_EQ(outcome.lines.size(), 8u);
   EXPECT_EQ(outcome.lines[0], "result 1");
   EXPECT_EQ(outcome.lines[1], "nodecount 68");
   EXPECT_EQ(outcome.lines[2], "pathlength 21");
@@ -65,8 +71,9 @@ TEST(Solve, PrintsTheDefaultSearchInSixLines) {
 TEST(Solve, EmptyListsPrintTheirWordAlone) {
   const Outcome outcome = Solve({Examples + "/walled-in.map"});
   ASSERT_EQ(outcome.status, SolveSucceeded);
-  EXPECT_EQ(outcome.lines, (std::vector<std::string>{"result 0", "nodecount 0", "pathlength 0",
-                                                     "path", "closed 5,5:0:0:0:-", "open"}));
+  EXPECT_EQ(outcome.lines,
+            (std::vector<std::string>{"result 0", "nodecount 0", "pathlength 0", "path",
+                                      "closed 5,5:0:0:0:-", "open", "expansions 0", "stopped 0"}));
 }
 
 TEST(Solve, RepeatedSearchesPrintTheOutcomeOnce) {
@@ -95,10 +102,13 @@ struct PictureRequest {
   int calls = 0;
   std::string path;
   std::int64_t showGrid = -1, showLines = -1, showValues = -1, nodeCount = -1;
+  std::optional<StateMarks> marks;
 };
 
 ScenePictureWriter Recording(PictureRequest& request, bool succeed) {
-  return [&request, succeed](World& world, const std::string& path, std::string& error) {
+  return [&request, succeed](const World& world, const std::optional<StateMarks>& marks,
+                             const std::string& path, std::string& error) {
+    request.marks = marks;
     ++request.calls;
     request.path = path;
     request.showGrid = world.State.ShowGrid;
@@ -143,6 +153,210 @@ TEST(Solve, UnwritablePictureGivesOneLineAndStatusTwo) {
   const Outcome noWriter = Solve({Examples + "/default.map", "--png", "a.png"});
   EXPECT_EQ(noWriter.status, SolveBadInput);
   EXPECT_EQ(noWriter.err, "quillfen-solve: this build cannot draw pictures (--png)\n");
+}
+
+std::int64_t Expansions(const Outcome& outcome) {
+  for (const std::string& line : outcome.lines) {
+    if (line.starts_with("expansions ")) return std::stoll(line.substr(11));
+  }
+  ADD_FAILURE() << "no expansions line";
+  return -1;
+}
+
+TEST(Solve, StoppedSearchShowsItsStateAndTheMarksUntilTheEnd) {
+  const std::string map = Examples + "/default.map";
+  const Outcome whole = Solve({map});
+  const std::int64_t end = Expansions(whole);
+  ASSERT_GT(end, 2);
+  EXPECT_EQ(whole.lines.back(), "stopped 0");
+  for (const std::int64_t k : {std::int64_t{0}, end / 2, end - 1}) {
+    PictureRequest picture;
+    const Outcome stopped =
+        Solve({map, "--stop-after", std::to_string(k), "--png", "k.png"}, Recording(picture, true));
+    ASSERT_EQ(stopped.status, SolveSucceeded) << stopped.err;
+    EXPECT_EQ(stopped.lines[0], "result 0") << k;
+    EXPECT_EQ(stopped.lines[2], "pathlength 0") << k;
+    EXPECT_EQ(stopped.lines[3], "path") << k;
+    EXPECT_EQ(stopped.lines[6], "expansions " + std::to_string(k));
+    EXPECT_EQ(stopped.lines[7], "stopped 1");
+    ASSERT_TRUE(picture.marks.has_value()) << k;
+    EXPECT_EQ(picture.marks->chosen.Valid(), k > 0) << k;  // nothing is chosen at state 0
+    EXPECT_TRUE(picture.marks->next.Valid()) << k;
+    EXPECT_EQ(picture.path, "k.png");
+  }
+  for (const std::int64_t k : {end, end + 1, std::int64_t{INT64_MAX}}) {
+    PictureRequest picture;
+    const Outcome ended =
+        Solve({map, "--stop-after", std::to_string(k), "--png", "k.png"}, Recording(picture, true));
+    EXPECT_EQ(ended.lines, whole.lines) << k;
+    EXPECT_FALSE(picture.marks.has_value()) << k;  // the outcome is drawn as the window shows it
+  }
+}
+
+// A copy of the default map whose header says what the command line would override.
+std::string DefaultMapWithHeader(const std::string& header) {
+  std::ifstream file(Examples + "/default.map");
+  std::string text;
+  for (std::string line; std::getline(file, line);) {
+    text += (line.starts_with("fieldsize") ? header : line) + "\n";
+  }
+  return text;
+}
+
+TEST(Solve, CommandLineSettingsReplaceThoseOfTheFile) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string header;
+  };
+  const std::vector<Case> cases = {
+      {{"--start", "5", "7"}, "fieldsize 32 heuristic 1 directions 1 start 5 7 target 22 12"},
+      {{"--target", "0", "0", "--heuristic", "3"},
+       "fieldsize 32 heuristic 3 directions 1 start 2 12 target 0 0"},
+      {{"--directions", "3", "--heuristic", "0"},
+       "fieldsize 32 heuristic 0 directions 3 start 2 12 target 22 12"},
+      {{"--start", "205", "191", "--directions", "0"},
+       "fieldsize 32 heuristic 1 directions 0 start 205 191 target 22 12"},
+  };
+  for (const Case& c : cases) {
+    const TempFile expected("expected.map", DefaultMapWithHeader(c.header));
+    std::vector<std::string> arguments = {Examples + "/default.map"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const Outcome overridden = Solve(arguments);
+    ASSERT_EQ(overridden.status, SolveSucceeded) << overridden.err;
+    EXPECT_EQ(overridden.lines, Solve({expected.Path()}).lines) << c.header;
+  }
+  EXPECT_NE(Solve({Examples + "/default.map", "--heuristic", "0"}).lines[1], "nodecount 68");
+}
+
+TEST(Solve, CellSizeOfTheCommandLineActsAsTheTrackBarDoes) {
+  struct Request {
+    std::int64_t fieldSize = 0, columns = 0, wallAt = -1;
+  } seen;
+  const ScenePictureWriter look = [&seen](const World& world, const std::optional<StateMarks>&,
+                                          const std::string&, std::string&) {
+    seen = {world.State.FieldSize, world.State.Columns, world.WallMap(1, 0)};
+    return true;
+  };
+  const TempFile octile(
+      "small.map", "type octile\nheight 3\nwidth 10\nmap\n..........\n.@........\n..........\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSolve({octile.Path(), "--png", "a.png"}, out, err, {&ParseCommandLine, look}), 0);
+  EXPECT_EQ(seen.fieldSize, 64);
+  ASSERT_EQ(RunSolve({octile.Path(), "--png", "a.png", "--fieldsize", "8"}, out, err,
+                     {&ParseCommandLine, look}),
+            0);
+  EXPECT_EQ(seen.fieldSize, 8);
+  EXPECT_EQ(seen.columns, 103);
+  EXPECT_EQ(seen.wallAt, 0);  // the map's cells keep their places
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(Solve, OctileMapIsSearchedAndACutOneSaysSo) {
+  const TempFile small("room.map",
+                       "type octile\nheight 4\nwidth 5\nmap\nS....\n.@@@.\n.@T@.\n...@G\n");
+  const Outcome found = Solve({small.Path()});
+  ASSERT_EQ(found.status, SolveSucceeded) << found.err;
+  EXPECT_EQ(found.err, "");
+  EXPECT_EQ(found.lines[0], "result 1");
+  // Start (2, 12) lies beyond the map: the first free cell; target (22, 12) the last one.
+  EXPECT_TRUE(found.lines[3].starts_with("path 4,3 ")) << found.lines[3];
+  EXPECT_TRUE(found.lines[3].ends_with(" 0,0")) << found.lines[3];
+
+  std::string wide = "type octile\nheight 2\nwidth 300\nmap\n";
+  wide += std::string(300, '.') + "\n" + std::string(300, '.') + "\n";
+  const TempFile cut("wide.map", wide);
+  const Outcome outcome = Solve({cut.Path()});
+  EXPECT_EQ(outcome.status, SolveSucceeded);
+  EXPECT_EQ(outcome.err, cut.Path() +
+                             ": the map of 300 x 2 cells is larger than the grid; only its top "
+                             "left 206 x 2 cells are used\n");
+  EXPECT_EQ(outcome.lines[0], "result 1");
+}
+
+TEST(Solve, OptimalJudgesTheCompleteSearch) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> lines;
+  };
+  const std::string corner = Examples + "/corner-cut.map";
+  const std::vector<Case> cases = {
+      {{corner, "--optimal"}, {"pathcost 14", "optimalcost 14", "verdict optimal"}},
+      {{corner, "--optimal", "--stop-after", "0"},
+       {"pathcost 14", "optimalcost 14", "verdict optimal"}},
+      {{corner, "--optimal", "--directions", "1"},
+       {"pathcost 20", "optimalcost 20", "verdict optimal"}},
+      {{Examples + "/walled-in.map", "--optimal"},
+       {"pathcost 0", "optimalcost none", "verdict unreachable"}},
+      {{corner, "--optimal", "--target", "2", "12"},
+       {"pathcost 0", "optimalcost 0", "verdict samecell"}},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Solve(c.arguments);
+    ASSERT_EQ(outcome.status, SolveSucceeded) << outcome.err;
+    ASSERT_GE(outcome.lines.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(outcome.lines.end() - 3, outcome.lines.end()), c.lines)
+        << c.arguments.size();
+  }
+}
+
+TEST(Solve, CompareRunsEveryHeuristicAndPatternInOrder) {
+  const std::string map = Examples + "/default.map";
+  const Outcome outcome = Solve({map, "--compare"});
+  ASSERT_EQ(outcome.status, SolveSucceeded) << outcome.err;
+  ASSERT_EQ(outcome.lines.size(), 8u + 16u);
+  for (int h = 0; h < 4; ++h) {
+    for (int d = 0; d < 4; ++d) {
+      const std::vector<std::string> items = Items(outcome.lines[8 + 4 * h + d]);
+      ASSERT_EQ(items.size(), 17u);
+      EXPECT_EQ(items[0], "compare");
+      EXPECT_EQ(items[1], std::to_string(h));
+      EXPECT_EQ(items[2], std::to_string(d));
+      // Each row is the search the plain solver runs with those settings.
+      const Outcome single =
+          Solve({map, "--heuristic", std::to_string(h), "--directions", std::to_string(d)});
+      EXPECT_EQ("result " + items[4], single.lines[0]);
+      EXPECT_EQ("nodecount " + items[6], single.lines[1]);
+      EXPECT_EQ("pathlength " + items[10], single.lines[2]);
+    }
+  }
+  EXPECT_EQ(outcome.lines[8 + 4 * 1 + 1],
+            "compare 1 1 result 1 nodecount 68 closedcount 21 pathlength 21 pathcost 200 "
+            "optimalcost 200 verdict optimal");
+}
+
+// A stream whose every write fails, as a full disk or a closed descriptor makes it.
+class FailingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Solve, FailedReportIsAFailure) {
+  FailingBuffer buffer;
+  std::ostream out(&buffer);
+  std::ostringstream err;
+  EXPECT_EQ(RunSolve({Examples + "/default.map"}, out, err, {&ParseCommandLine, {}}),
+            SolveBadInput);
+  EXPECT_EQ(err.str(), "quillfen-solve: cannot write the report to standard output\n");
+}
+
+TEST(Solve, HelpAndVersionGoToStandardOutput) {
+  const Outcome help = Solve({"--help"});
+  EXPECT_EQ(help.status, SolveSucceeded);
+  EXPECT_EQ(help.err, "");
+  ASSERT_FALSE(help.lines.empty());
+  EXPECT_EQ(help.lines[0], "Usage: quillfen-solve [options] MAPFILE");
+  for (const char* option : {"--start <X Y>", "--stop-after <K>", "--optimal", "--compare",
+                             "--scen <FILE>", "--map-dir <DIR>", "--fieldsize <FS>", "--version"}) {
+    bool listed = false;
+    for (const std::string& line : help.lines)
+      listed = listed || line.find(option) != std::string::npos;
+    EXPECT_TRUE(listed) << option;
+  }
+  const Outcome version = Solve({"a.map", "--version"});
+  EXPECT_EQ(version.status, SolveSucceeded);
+  ASSERT_EQ(version.lines.size(), 1u);
+  EXPECT_TRUE(version.lines[0].starts_with("quillfen-solve ")) << version.lines[0];
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillfen {
+
+// What a program's command line may hold, for the toolkit's parser.
+struct CommandLineOption {
+  std::string Name;       // without the dashes
+  std::string ValueName;  // empty for a flag
+  std::string Description;
+};
+
+struct CommandLineSpec {
+  std::string Program;
+  std::string Version;
+  std::string Description;
+  std::vector<CommandLineOption> Options;
+  std::string PositionalName;  // as the usage shows it, e.g. "[MAPFILE]"
+  std::string PositionalDescription;
+};
+
+struct CommandLine {
+  enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+  Action What = Action::Run;
+  std::string Text;  // the usage or version text to print, or the one-line refusal
+  // The options given, each with its value ("" for a flag), in the order of the spec; an
+  // option given twice appears twice.
+  std::vector<std::pair<std::string, std::string>> Values;
+  std::vector<std::string> Positional;
+};
+
+}  // namespace quillfen

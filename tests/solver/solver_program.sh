@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The solver program as scripts run it: exact exit statuses, standard output and standard
+# error for help, bad command lines, files that cannot be read, reports and pictures that
+# cannot be written, and a toolkit environment that names no usable platform.
+#
+# Usage: solver_program.sh SOLVER EXAMPLES WORKDIR
+set -uo pipefail
+solver=$1
+examples=$2
+work=$3
+rm -rf "$work" && mkdir -p "$work"
+map=$examples/default.map
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok   $*"; }
+
+# expect NAME STATUS STDERR-LINE (or "" for none) -- COMMAND...: runs the command with its
+# output in $work/out and $work/err and checks the status and the whole of stderr.
+expect() {
+  local name=$1 status=$2 message=$3
+  shift 4
+  "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  local err
+  err=$(cat "$work/err")
+  if [[ $got -ne $status ]]; then
+    fail "$name: status $got, not $status; stderr: $err"
+  elif [[ "$err" != "$message" ]]; then
+    fail "$name: stderr '$err', not '$message'"
+  else
+    ok "$name"
+  fi
+}
+
+no_output() {
+  [[ ! -s "$work/out" ]] || fail "$1: something on stdout: $(head -c 200 "$work/out")"
+}
+
+# --- help, version, bad command lines --------------------------------------------------------
+expect "help without a display" 0 "" -- env -u DISPLAY -u WAYLAND_DISPLAY "$solver" --help
+grep -q '^Usage: quillfen-solve \[options\] MAPFILE$' "$work/out" || fail "help: no usage line"
+grep -q -- '--stop-after <K>' "$work/out" || fail "help: no --stop-after"
+expect "version" 0 "" -- "$solver" --version
+[[ "$(cat "$work/out")" =~ ^quillfen-solve\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "version: $(cat "$work/out")"
+
+expect "unknown option" 2 "quillfen-solve: unknown option '--bogus' (see --help)" -- \
+  "$solver" "$map" --bogus
+no_output "unknown option"
+expect "missing value" 2 "quillfen-solve: missing value after '--png' (see --help)" -- \
+  "$solver" "$map" --png
+expect "negative state" 2 \
+  "quillfen-solve: --stop-after needs a state number 0 or more, not '-1' (see --help)" -- \
+  "$solver" "$map" --stop-after -1
+expect "state not a number" 2 \
+  "quillfen-solve: --stop-after needs a state number 0 or more, not '3k' (see --help)" -- \
+  "$solver" "$map" --stop-after 3k
+no_output "state not a number"
+
+# --- files that cannot be read ---------------------------------------------------------------
+expect "missing file" 2 "$work/no-such.map: cannot read the file" -- "$solver" "$work/no-such.map"
+expect "endless file" 2 \
+  "/dev/zero: the file is larger than 64 MiB, far more than any map; it is not read" -- \
+  "$solver" /dev/zero
+no_output "endless file"
+
+# --- standard input --------------------------------------------------------------------------
+"$solver" "$map" >"$work/from-file"
+expect "map from standard input" 0 "" -- sh -c '"$0" - <"$1"' "$solver" "$map"
+cmp -s "$work/out" "$work/from-file" || fail "standard input: another report than the file's"
+expect "bad map from standard input" 2 "standard input:1: missing header: expected 'fieldsize FS heuristic H directions D start SX SY target TX TY'" -- \
+  sh -c '"$0" - </dev/null' "$solver"
+
+# --- reports that cannot be written ----------------------------------------------------------
+expect "report to a full disk" 2 "quillfen-solve: cannot write the report to standard output" -- \
+  sh -c '"$0" "$1" >/dev/full' "$solver" "$map"
+expect "report to a closed stdout" 2 \
+  "quillfen-solve: cannot write the report to standard output" -- \
+  sh -c '"$0" "$1" >&-' "$solver" "$map"
+
+# --- pictures --------------------------------------------------------------------------------
+picture_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR)
+for platform in xcb wayland bogus offscreen; do
+  rm -f "$work/$platform.png"
+  expect "picture with QT_QPA_PLATFORM=$platform" 0 "" -- \
+    "${picture_env[@]}" QT_QPA_PLATFORM=$platform "$solver" "$map" --png "$work/$platform.png"
+  [[ "$(head -c 8 "$work/$platform.png" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ]] ||
+    fail "picture with QT_QPA_PLATFORM=$platform: not a PNG file"
+done
+cmp -s "$work/xcb.png" "$work/offscreen.png" || fail "pictures differ between platforms"
+
+expect "picture to a full disk" 2 \
+  "quillfen-solve: cannot write PNG file /dev/full: the write failed (No space left on device)" -- \
+  "${picture_env[@]}" "$solver" "$map" --png /dev/full
+no_output "picture to a full disk"
+expect "picture into a missing folder" 2 \
+  "quillfen-solve: cannot write PNG file $work/no-such-dir/a.png: cannot create a file in its folder (No such file or directory)" -- \
+  "${picture_env[@]}" "$solver" "$map" --png "$work/no-such-dir/a.png"
+
+# A write cut off by the file-size limit: the old picture stays whole and nothing is left beside.
+mkdir -p "$work/cut" && cp "$work/offscreen.png" "$work/cut/scene.png"
+expect "picture cut off" 2 \
+  "quillfen-solve: cannot write PNG file $work/cut/scene.png: the write failed (File too large)" -- \
+  "${picture_env[@]}" sh -c 'trap "" XFSZ; ulimit -f 4; exec "$0" "$1" --png "$2" --grid' \
+  "$solver" "$map" "$work/cut/scene.png"
+cmp -s "$work/cut/scene.png" "$work/offscreen.png" || fail "picture cut off: the old picture changed"
+[[ "$(ls "$work/cut")" == scene.png ]] || fail "picture cut off: left behind: $(ls "$work/cut")"
+
+# The scene of a stopped search carries its marks: another picture than the outcome's.
+expect "picture of a stopped search" 0 "" -- \
+  "${picture_env[@]}" "$solver" "$map" --stop-after 5 --png "$work/stopped.png"
+grep -qx 'stopped 1' "$work/out" || fail "picture of a stopped search: not stopped"
+cmp -s "$work/stopped.png" "$work/offscreen.png" && fail "stopped picture equals the outcome's"
+
+echo "$failures failure(s)"
+[[ $failures -eq 0 ]]
