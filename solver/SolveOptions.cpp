@@ -110,8 +110,8 @@ std::string ReadDirections(const std::string& value, SolveOptions& options) {
 }
 
 std::string ReadFieldSize(const std::string& value, SolveOptions& options) {
-  options.fieldSize = NumberWithin(value, SmallestFieldSize, 4 * (LargestFieldSizeStep + 1));
-  if (!options.fieldSize || *options.fieldSize % 4 != 0) {
+  options.fieldSize = NumberWithin(value, SmallestFieldSize, LargestFieldSize);
+  if (!options.fieldSize || *options.fieldSize % FieldSizeIncrement != 0) {
     return "--fieldsize needs one of 4, 8, ..., 64, not '" + value + "'";
   }
   return {};

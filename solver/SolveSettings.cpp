@@ -5,7 +5,7 @@
 namespace quillfen {
 
 void ApplySettings(const SolveOptions& options, AppState& state) {
-  if (options.fieldSize) ChangeFieldSize(state, *options.fieldSize / 4 - 1);
+  if (options.fieldSize) ChangeFieldSize(state, StepOfFieldSize(*options.fieldSize));
   if (options.heuristic) state.HeuristicMode = *options.heuristic;
   if (options.directions) state.DirectionMode = *options.directions;
   if (options.start) {
