@@ -74,6 +74,12 @@ std::string ShownByte(char byte) {
   return std::string("\\x") + Digits[value >> 4] + Digits[value & 0xf];
 }
 
+std::string ShownText(std::string_view text) {
+  std::string shown;
+  for (const char byte : text) shown += ShownByte(byte);
+  return shown;
+}
+
 std::string CharacterInColumn(char byte, std::size_t columnFromOne) {
   const std::string column = "column " + std::to_string(columnFromOne);
   if (byte == '\t') return "a tab in " + column + "; rows hold one character per cell, no tabs";

@@ -50,6 +50,9 @@ std::size_t LineAfterTheLast(std::string_view text);
 // message never carries control characters or half a UTF-8 sequence to the terminal.
 std::string ShownByte(char byte);
 
+// A text from a file as a message shows it: each byte as ShownByte shows it.
+std::string ShownText(std::string_view text);
+
 // What is wrong with a character that is not allowed in a row, for the message: the tab is
 // named, other bytes are quoted as ShownByte shows them.
 std::string CharacterInColumn(char byte, std::size_t columnFromOne);

@@ -55,7 +55,7 @@ std::string ReadScenario(std::string_view line, Scenario& scenario) {
   }
   scenario.map = std::string(fields[1]);
   scenario.length = std::string(fields[8]);
-  for (char byte : scenario.length) {
+  for (const char byte : scenario.length) {
     if (ShownByte(byte).size() != 1) return "the optimal length holds the byte " + ShownByte(byte);
   }
   return {};
@@ -115,8 +115,9 @@ class ScenarioRunner {
     if (const auto known = maps_.find(scenario.map); known != maps_.end()) return &known->second;
     const std::string path = FindMap(folder_, scenario.map);
     if (path.empty()) {
-      err_ << MessageAt(fileName, scenario.line,
-                        "cannot find the map '" + scenario.map + "' in " + folder_.string())
+      err_ << MessageAt(
+                  fileName, scenario.line,
+                  "cannot find the map '" + ShownText(scenario.map) + "' in " + folder_.string())
            << "\n";
       return nullptr;
     }

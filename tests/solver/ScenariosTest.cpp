@@ -93,6 +93,8 @@ TEST(Scenarios, BadScenariosNameTheFileAndLine) {
        "1: the goal 6 3 lies outside the 6 x 4 cells of the map that fit the grid"},
       {"no map", "0 room.map 6 4 0 0 3 3 1\n1 none.map 6 4 0 0 3 3 1\n",
        "2: cannot find the map 'none.map' in " + TempFile::Folder().string()},
+      {"escape in the map's name", "0 \x1b[2J.map 6 4 0 0 3 3 1\n",
+       "1: cannot find the map '\\x1b[2J.map' in " + TempFile::Folder().string()},
       {"escape in the length", "0 room.map 6 4 0 0 3 3 1\x1b\n",
        "1: the optimal length holds the byte \\x1b"},
   };
