@@ -6,8 +6,8 @@
 
 namespace quillfen {
 
-bool WriteScenePng(const World& world, const std::optional<StateMarks>& marks,
-                   const std::string& path, std::string& error) {
+bool WriteMarkedScenePng(const World& world, const std::optional<StateMarks>& marks,
+                         const std::string& path, std::string& error) {
   ScenePicture picture;
   RedrawScene(world, picture.Surface());
   if (marks) {
@@ -16,6 +16,10 @@ bool WriteScenePng(const World& world, const std::optional<StateMarks>& marks,
     picture.Surface().EndDrawing();
   }
   return picture.SavePng(path, error);
+}
+
+bool WriteScenePng(const World& world, const std::string& path, std::string& error) {
+  return WriteMarkedScenePng(world, std::nullopt, path, error);
 }
 
 }  // namespace quillfen

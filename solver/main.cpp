@@ -37,6 +37,6 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(DropToolkitMessages);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const quillfen::SolverFacilities facilities{&quillfen::ParseCommandLine,
-                                              &quillfen::WriteScenePng};
+                                              &quillfen::WriteMarkedScenePng};
   return FlushedStatus(quillfen::RunSolve(arguments, std::cout, std::cerr, facilities));
 }

@@ -27,10 +27,10 @@ TEST(ScenePng, StoppedSceneCarriesBothMarksInsetByOnePixel) {
   const std::string marked = (folder / "marked.png").string();
   const std::string plain = (folder / "plain.png").string();
   std::string error;
-  ASSERT_TRUE(WriteScenePng(*world, StateMarks{progress.LastChosen, progress.NextChosen}, marked,
-                            error))
+  ASSERT_TRUE(WriteMarkedScenePng(*world, StateMarks{progress.LastChosen, progress.NextChosen},
+                                  marked, error))
       << error;
-  ASSERT_TRUE(WriteScenePng(*world, std::nullopt, plain, error)) << error;
+  ASSERT_TRUE(WriteScenePng(*world, plain, error)) << error;
   const QImage withMarks(QString::fromStdString(marked));
   const QImage without(QString::fromStdString(plain));
   ASSERT_EQ(withMarks.size(), QSize(801, 768));
