@@ -22,6 +22,7 @@ inline constexpr int StatusField = 16;
 inline constexpr int OpenMapButton = 20;
 inline constexpr int SaveMapButton = 21;
 inline constexpr int SavePictureButton = 22;
+inline constexpr int InspectorButton = 23;
 inline constexpr int HeuristicLabel = 100;
 inline constexpr int DirectionsLabel = 101;
 inline constexpr int FieldSizeLabel = 102;

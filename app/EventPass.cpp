@@ -2,6 +2,7 @@
 
 #include "app/ControlIds.h"
 #include "app/MapFileControls.h"
+#include "app/InspectorSession.h"
 #include "app/WatchControls.h"
 #include "editing/MapOperations.h"
 #include "editing/StoredSearch.h"
@@ -39,13 +40,15 @@ void ActOnControl(World& world, Platform& platform, int controlId) {
   }
 }
 
-PassOutcome RunEventPass(World& world, Platform& platform) {
+PassOutcome RunEventPass(World& world, Platform& platform, InspectorSession* inspector) {
   AppState& state = world.State;
   do {
     state.LastEvent = platform.Controls.PollEvent();
     if (state.LastEvent == EventControl) {
       state.RedrawPending = 1;
-      ActOnControl(world, platform, platform.Controls.EventControlId());
+      const int controlId = platform.Controls.EventControlId();
+      if (inspector != nullptr) inspector->NoteControlEvent(controlId);
+      ActOnControl(world, platform, controlId);
     } else if (state.LastEvent == EventCloseWindow) {
       return PassOutcome::CloseRequested;
     }

@@ -2,6 +2,7 @@
 
 #include "app/EventPass.h"
 #include "editing/MouseButtons.h"
+#include "app/InspectorSession.h"
 #include "editing/PointerCell.h"
 #include "editing/ToolKeys.h"
 #include "render/Scene.h"
@@ -22,7 +23,7 @@ void DrawCursorBox(const AppState& state, Surface& surface) {
 
 }  // namespace
 
-void DrawFrame(World& world, Surface& surface) {
+void DrawFrame(World& world, Surface& surface, InspectorSession* inspector) {
   AppState& state = world.State;
   const bool redraw = state.RedrawPending == 1;
   if (redraw) surface.ClearSurface(Black);
@@ -30,24 +31,33 @@ void DrawFrame(World& world, Surface& surface) {
   if (redraw) {
     // Cleared before drawing: nothing the scene does may ask for another redraw.
     state.RedrawPending = 0;
-    DrawScene(world, surface);
+    if (inspector != nullptr) {
+      inspector->DrawScene(world, surface);
+    } else {
+      DrawScene(world, surface);
+    }
   }
   if (state.CursorBoxEnabled == 1) DrawCursorBox(state, surface);
   surface.EndDrawing();
 }
 
-FrameOutcome RunFrame(World& world, Platform& platform, StatusLine& status) {
+FrameOutcome RunFrame(World& world, Platform& platform, StatusLine& status,
+                      InspectorSession* inspector) {
   AppState& state = world.State;
   state.PreviousPathFound = state.PathFound;
-  if (RunEventPass(world, platform) == PassOutcome::CloseRequested) return FrameOutcome::ShutDown;
+  if (inspector != nullptr) inspector->ApplyChosenCombination(world, platform.Controls);
+  if (RunEventPass(world, platform, inspector) == PassOutcome::CloseRequested) {
+    return FrameOutcome::ShutDown;
+  }
 
   platform.Keys.PollKeyboard();
   platform.MouseInput.PollMouse();
   UpdatePointerCell(world, platform.PointerInput);
   ApplyToolKeys(world, platform.Keys, platform.Searches);
   ApplyMouseButtons(world, platform.MouseInput, platform.Searches);
+  if (inspector != nullptr) inspector->Follow(world, platform.Keys, platform.PointerInput);
 
-  DrawFrame(world, platform.Screen);
+  DrawFrame(world, platform.Screen, inspector);
   platform.Screen.PresentSurface();
   if (platform.Keys.IsKeyDown(KeyEscape) != 0) return FrameOutcome::ShutDown;
 

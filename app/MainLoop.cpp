@@ -5,9 +5,9 @@
 
 namespace quillfen {
 
-void RunMainLoop(World& world, Platform& platform) {
+void RunMainLoop(World& world, Platform& platform, InspectorSession* inspector) {
   StatusLine status;
-  while (RunFrame(world, platform, status) == FrameOutcome::Continue) {
+  while (RunFrame(world, platform, status, inspector) == FrameOutcome::Continue) {
   }
 }
 

@@ -14,6 +14,7 @@ QtProgram::~QtProgram() {
 Platform QtProgram::Bundle() {
   Platform platform{*toolkit_, *keyboard_, *mouse_, *pointer_, *surface_, *random_};
   platform.Files = files_.get();
+  platform.Searches = inspector_.get();
   return platform;
 }
 
@@ -39,6 +40,9 @@ bool QtProgram::StartUp(std::string& error, const std::optional<std::string>& ma
   dialogs_ = std::make_unique<QtFileDialogs>(toolkit_->Window());
   files_ = std::make_unique<MapFileAccess>(MapFileAccess{*dialogs_, &WriteScenePng});
   world_ = std::make_unique<World>();
+  inspector_ = std::make_unique<InspectorSession>();
+  inspectorWindow_ = std::make_unique<QtInspector>(*inspector_);
+  inspector_->AttachWindow(inspectorWindow_.get());
 
   Platform platform = Bundle();
   RunStartUp(*world_, platform);
@@ -48,13 +52,13 @@ bool QtProgram::StartUp(std::string& error, const std::optional<std::string>& ma
 
 int QtProgram::Run() {
   Platform platform = Bundle();
-  RunMainLoop(*world_, platform);
+  RunMainLoop(*world_, platform, inspector_.get());
   ShutDown();
   return 0;
 }
 
-// In this order: mouse, keyboard, the surface with its presentation, the window with its
-// controls, the text facility, the program's memory, and last the display itself.
+// In this order: mouse, keyboard, the surface with its presentation, the inspector, the window
+// with its controls, the text facility, the program's memory, and last the display itself.
 // The signals stay taken until the display goes, so that a second one cannot cut the
 // shut-down short.
 void QtProgram::ShutDown() {
@@ -67,6 +71,9 @@ void QtProgram::ShutDown() {
   pointer_.reset();
   files_.reset();
   dialogs_.reset();
+  if (inspector_) inspector_->AttachWindow(nullptr);
+  inspectorWindow_.reset();
+  inspector_.reset();
   toolkit_.reset();
   text_.reset();
   world_.reset();

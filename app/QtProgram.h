@@ -6,11 +6,13 @@
 
 #include "app/MapFileAccess.h"
 #include "app/Platform.h"
+#include "app/InspectorSession.h"
 #include "core/World.h"
 #include "platform/SoftwareSurface.h"
 #include "platform/SystemRandom.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtInspector.h"
 #include "platform/qt/QtKeyboard.h"
 #include "platform/qt/QtMouse.h"
 #include "platform/qt/QtPointer.h"
@@ -55,6 +57,8 @@ class QtProgram {
   std::unique_ptr<MapFileAccess> files_;
   std::unique_ptr<World> world_;
   std::unique_ptr<QtTerminationSignals> signals_;
+  std::unique_ptr<InspectorSession> inspector_;
+  std::unique_ptr<QtInspector> inspectorWindow_;
 };
 
 }  // namespace quillfen

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/SearchState.h"
+#include "core/World.h"
+
+namespace quillfen {
+
+// The program's search played again state by state on a world of its own: loading copies
+// the search's inputs, so the program's lists, maps, counters and `PathFound` are never
+// touched, whatever state is shown.
+class Replay {
+ public:
+  Replay();
+  ~Replay();
+  Replay(const Replay&) = delete;
+  Replay& operator=(const Replay&) = delete;
+
+  // Copies the inputs of the program's search (state record and walls), runs the whole
+  // search once to learn its number of states, and stands at its end.
+  void Load(const World& program);
+  void Unload() { loaded_ = false; }
+  bool Loaded() const { return loaded_; }
+
+  // Stands at state k of 0 to the last, clamped, by searching again from the start.
+  void ShowState(std::int64_t k);
+  std::int64_t Shown() const { return shown_; }
+  std::int64_t Last() const { return last_; }
+  bool AtEnd() const { return shown_ >= last_; }
+
+  // The search at the shown state and what the lists alone do not say about it.
+  World& Copy() { return *copy_; }
+  const World& Copy() const { return *copy_; }
+  const SearchProgress& Progress() const { return progress_; }
+  const SearchTrace& Trace() const { return trace_; }
+  // What the complete search returned.
+  std::int64_t FinalResult() const { return finalResult_; }
+
+ private:
+  void Search(std::int64_t stopAfter);
+
+  std::unique_ptr<World> copy_;
+  SearchProgress progress_;
+  SearchTrace trace_;
+  std::int64_t shown_ = 0;
+  std::int64_t last_ = 0;
+  std::int64_t finalResult_ = 0;
+  bool loaded_ = false;
+};
+
+}  // namespace quillfen
