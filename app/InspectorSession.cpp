@@ -234,8 +234,8 @@ void InspectorSession::Follow(World& program, const Keyboard& keys, const Pointe
     Advance();
   }
   requests_.clear();
+  FollowPointer(program, pointer);
   if (open) {
-    FollowPointer(program, pointer);
     if (parts_ != 0) {
       RefreshContent(program);
       window_->Present(content_, parts_);

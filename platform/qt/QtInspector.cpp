@@ -54,7 +54,7 @@ QtInspector::QtInspector(InspectorSession& session)
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 1);
   layout->addWidget(split, 1);
-  resize(1100, 820);
+  resize(1000, 760);
 }
 
 QWidget* QtInspector::BuildReplayBar() {
@@ -109,7 +109,10 @@ QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
   rows->setSectionResizeMode(QHeaderView::Fixed);
   rows->setDefaultSectionSize(table->fontMetrics().height() + 6);
   rows->hide();
-  table->horizontalHeader()->setStretchLastSection(true);
+  QHeaderView* columns = table->horizontalHeader();
+  columns->setStretchLastSection(true);
+  columns->setDefaultSectionSize(
+      columns->fontMetrics().horizontalAdvance(QStringLiteral("(000, 000)")) + 12);
   return table;
 }
 
