@@ -82,15 +82,21 @@ void InspectorSession::ApplyChosenCombination(World& program, Toolkit& toolkit) 
   toolkit.SetControlState(DirectionsCombo, chosenCombination_->second);
   chosenCombination_.reset();
   program.State.RedrawPending = 1;
-  controlChanged_ = true;
+  programChanged_ = true;
 }
 
 void InspectorSession::NoteControlEvent(int controlId) {
   if (controlId == InspectorButton) {
     openRequested_ = true;
   } else {
-    controlChanged_ = true;
+    programChanged_ = true;
   }
+}
+
+void InspectorSession::SearchRan(const World&, std::int64_t, std::int64_t, std::int64_t,
+                                 std::int64_t, std::int64_t) {
+  // A search rebuilt the program's lists: whatever the replay showed belongs to the old one.
+  programChanged_ = true;
 }
 
 void InspectorSession::ReadKeys(const Keyboard& keys) {
@@ -220,8 +226,8 @@ void InspectorSession::RefreshContent(const World& program) {
 
 void InspectorSession::Follow(World& program, const Keyboard& keys, const Pointer& pointer) {
   ReadKeys(keys);
-  const bool changed = controlChanged_ || (replay_.Loaded() && ProgramChanged(program));
-  controlChanged_ = false;
+  const bool changed = programChanged_ || (replay_.Loaded() && ProgramChanged(program));
+  programChanged_ = false;
   if (changed) ReturnToEnd();
   if (openRequested_ && window_ != nullptr) {
     window_->Open();

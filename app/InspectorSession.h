@@ -11,6 +11,7 @@
 #include "app/InspectorWindow.h"
 #include "app/Replay.h"
 #include "core/World.h"
+#include "editing/StoredSearch.h"
 #include "platform/Keyboard.h"
 #include "platform/Pointer.h"
 #include "platform/Surface.h"
@@ -29,8 +30,9 @@ inline constexpr int KeyFullStop = 0x34;
 // window. The frame hands it control events, the held keys and the pointer, and lets it draw
 // the scene; the window hands it the user's requests. It changes nothing of the program's
 // state but `RedrawPending` (when its picture changes) and, for a chosen comparison row, the
-// two combo boxes, which the program then follows as after the user's own choice.
-class InspectorSession {
+// two combo boxes, which the program then follows as after the user's own choice. It listens
+// to the program's searches, so that any search brings the replay back to its end.
+class InspectorSession final : public SearchListener {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -44,6 +46,8 @@ class InspectorSession {
   void NoteControlEvent(int controlId);
   void Follow(World& program, const Keyboard& keys, const Pointer& pointer);
   void DrawScene(World& program, Surface& surface);
+  void SearchRan(const World& program, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                 std::int64_t ty, std::int64_t result) override;
 
   // The window's requests; they take effect in the next `Follow`.
   void StepBy(std::int64_t states) { requests_.push_back({RequestKind::Step, states}); }
@@ -88,7 +92,7 @@ class InspectorSession {
   InspectorContent content_;
   std::vector<Request> requests_;
   std::optional<std::pair<std::int64_t, std::int64_t>> chosenCombination_;
-  bool controlChanged_ = false;
+  bool programChanged_ = false;
   bool openRequested_ = false;
   bool commaHeld_ = false;
   bool fullStopHeld_ = false;

@@ -69,6 +69,7 @@ class InspectorSessionTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     session.AttachWindow(&window);
+    platform.Searches = &session;
     Frames(1);
   }
 
@@ -224,6 +225,11 @@ TEST_F(InspectorSessionTest, EditsSearchesAndControlsReturnTheReplayToTheEnd) {
          PointAtCell(10, 12);
          keyboard.Hold(KeyW);
        }},
+      {"search key",
+       [this] {
+         PointAtCell(10, 12);
+         keyboard.Hold(KeyP);
+       }},
       {"find path", [this] { toolkit.Click(FindPathButton); }},
       {"heuristic", [this] { toolkit.Choose(HeuristicCombo, 3); }},
       {"cell size", [this] { toolkit.MoveTrackBar(FieldSizeTrackBar, 3); }},
@@ -371,6 +377,7 @@ TEST(InspectorUnused, FramesAreTheSameWithAndWithoutTheSession) {
   std::vector<SurfaceCall> plainLog;
   std::vector<SurfaceCall> inspectedLog;
   script(plain, nullptr, plainLog);
+  inspected.platform.Searches = &session;
   script(inspected, &session, inspectedLog);
   EXPECT_EQ(inspectedLog, plainLog);
   EXPECT_EQ(Records(inspected.world.ClosedList), Records(plain.world.ClosedList));

@@ -77,7 +77,7 @@ class InspectorWindowTest : public ::testing::Test {
   ScriptedPointer pointer{100, 70};
   RecordingSurface surface;
   ScriptedRandom random{100};
-  Platform platform{toolkit, keyboard, mouse, pointer, surface, random};
+  Platform platform{toolkit, keyboard, mouse, pointer, surface, random, &session};
   StatusLine status;
   InspectorSession session;
   QtInspector inspector{session};
