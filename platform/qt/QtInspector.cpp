@@ -26,6 +26,13 @@ QPushButton* MakeButton(const QString& text, QWidget* parent) {
   return button;
 }
 
+// The columns of cells, (x, y), get room for three-digit coordinates; numbers need less.
+void WidenCellColumns(QTableView& table) {
+  const int width = table.fontMetrics().horizontalAdvance(QStringLiteral("(000, 000)")) + 12;
+  table.horizontalHeader()->resizeSection(1, width);
+  table.horizontalHeader()->resizeSection(5, width);
+}
+
 QLabel* MakeTitle(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   QFont font = label->font();
@@ -52,9 +59,9 @@ QtInspector::QtInspector(InspectorSession& session)
   split->addWidget(BuildLists());
   split->addWidget(BuildComparison());
   split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 1);
+  split->setStretchFactor(1, 2);
   layout->addWidget(split, 1);
-  resize(1000, 760);
+  resize(1180, 780);
 }
 
 QWidget* QtInspector::BuildReplayBar() {
@@ -111,8 +118,8 @@ QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
   rows->hide();
   QHeaderView* columns = table->horizontalHeader();
   columns->setStretchLastSection(true);
-  columns->setDefaultSectionSize(
-      columns->fontMetrics().horizontalAdvance(QStringLiteral("(000, 000)")) + 12);
+  columns->setDefaultSectionSize(columns->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                                 12);
   return table;
 }
 
@@ -126,6 +133,7 @@ QWidget* QtInspector::BuildLists() {
   nextLabel_ = new QLabel(lists);
   nextLabel_->setWordWrap(true);
   openTable_ = MakeTable(openModel_);
+  WidenCellColumns(*openTable_);
   openSide->addWidget(openTitle_);
   openSide->addWidget(nextLabel_);
   openSide->addWidget(openTable_, 1);
@@ -133,6 +141,7 @@ QWidget* QtInspector::BuildLists() {
   auto* closedSide = new QVBoxLayout;
   closedTitle_ = MakeTitle(QStringLiteral("Closed list"), lists);
   closedTable_ = MakeTable(closedModel_);
+  WidenCellColumns(*closedTable_);
   closedSide->addWidget(closedTitle_);
   closedSide->addWidget(closedTable_, 1);
 
@@ -141,7 +150,8 @@ QWidget* QtInspector::BuildLists() {
   cellView_->setReadOnly(true);
   cellView_->setFocusPolicy(Qt::NoFocus);
   cellView_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  cellView_->setMinimumWidth(320);
+  cellView_->setMinimumWidth(280);
+  cellView_->setLineWrapMode(QPlainTextEdit::NoWrap);
   cellSide->addWidget(MakeTitle(QStringLiteral("Cell under the pointer"), lists));
   cellSide->addWidget(cellView_, 1);
 
@@ -219,6 +229,8 @@ void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) 
   if (parts & InspectorPartSearch) {
     verdictLabel_->setText(QString::fromStdString(content.VerdictText));
     comparisonModel_.Show(content);
+    // Sixteen rows: measuring them all is cheap, and every header stays readable.
+    comparisonTable_->resizeColumnsToContents();
   }
 }
 
