@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The replay in the real window, driven as a person would: Xvfb with openbox, xdotool for the
 # keys and the pointer, screenshots of the screen. Each replayed state the main window shows
-# is compared pixel by pixel with the solver's picture of the same state (--stop-after K
-# --png), outside the cursor box; an edit then brings the program's own search back.
+# is compared pixel by pixel with a picture of the same state drawn outside the window by a
+# program of the solver's shape (MAP --lines --stop-after K --png FILE, printing "expansions E"),
+# outside the cursor box; closing the inspector keeps the state; an edit brings the end back.
 #
-# Usage: replay_e2e.sh PROGRAM SOLVER WORKDIR
+# Usage: replay_e2e.sh PROGRAM RENDERER WORKDIR
 # Exits 77 (skipped) when the display tools are missing.
 set -uo pipefail
 program=$1
-solver=$2
+solver=$2  # draws the expected pictures
 work=$3
 
 for tool in Xvfb openbox xlogo xdotool xprop xwininfo import convert compare; do
@@ -84,7 +85,7 @@ compare_scene() {
   shift 2
   screenshot "$name"
   if ! env -u QT_SCALE_FACTOR "$solver" "$map" --png "$work/$name.expected.png" "$@" >"$work/$name.solver.out" 2>&1; then
-    fail "$name: the solver could not render $map"; cat "$work/$name.solver.out"; return
+    fail "$name: no picture of $map"; cat "$work/$name.solver.out"; return
   fi
   local cx=$(((park_x / size) * size)) cy=$(((park_y / size) * size))
   local box="rectangle $cx,$cy $((cx + size - 1)),$((cy + size - 1))"
@@ -94,7 +95,7 @@ compare_scene() {
   local differing
   differing=$(compare -metric AE "$work/$name.masked.png" "$work/$name.expected.masked.png" \
     "$work/$name.diff.png" 2>&1)
-  if [ "$differing" = 0 ]; then ok "$name: scene equals the solver's"; else fail "$name: $differing pixels differ"; fi
+  if [ "$differing" = 0 ]; then ok "$name: scene equals the picture of that state"; else fail "$name: $differing pixels differ"; fi
 }
 write_map() {  # FILE WALL_X WALL_Y...: the default state at cell size 32 with walls
   local file=$1
