@@ -12,6 +12,8 @@
 namespace quillfen {
 namespace {
 
+constexpr std::string_view ChangedMapNote =
+    "The map changed after the last search; this is the search as it would run now. ";
 constexpr double SlowestSpeed = 0.1;
 constexpr double FastestSpeed = 100000.0;
 constexpr std::int64_t SurfaceWidth = 801;
@@ -122,6 +124,13 @@ bool InspectorSession::EnsureLoaded(const World& program) {
   if (program.ClosedList.Empty()) return false;
   replay_.Load(program);
   stamp_ = StampOf(program);
+  // With Autopath off the map can change after the search without a new one; the replay then
+  // plays the search as it would run now, and says so.
+  const World& copy = replay_.Copy();
+  replaysOtherSearch_ = copy.State.NodeCount != program.State.NodeCount ||
+                        copy.State.PathLength != program.State.PathLength ||
+                        copy.ClosedList.Count() != program.ClosedList.Count() ||
+                        copy.OpenList.Count() != program.OpenList.Count();
   parts_ |= InspectorPartAll;
   return true;
 }
@@ -190,6 +199,8 @@ void InspectorSession::JudgeProgramSearch() {
   const AppState& state = copy.State;
   content_.VerdictText = VerdictSentence(JudgeSearch(copy, replay_.FinalResult(), state.StartX,
                                                      state.StartY, state.TargetX, state.TargetY));
+  if (replaysOtherSearch_)
+    content_.VerdictText = std::string(ChangedMapNote) + content_.VerdictText;
   content_.Comparison = CompareAll(copy);
   content_.HasComparison = true;
   content_.HeuristicMode = state.HeuristicMode;

@@ -103,6 +103,7 @@ class InspectorSession final : public SearchListener {
   std::int64_t playAnchorState_ = 0;
   bool pictureChanged_ = false;
   bool judged_ = false;
+  bool replaysOtherSearch_ = false;
   std::uint32_t parts_ = 0;
   CellRef selected_;
   CellRef inspected_;

@@ -257,6 +257,22 @@ TEST_F(InspectorSessionTest, EditsSearchesAndControlsReturnTheReplayToTheEnd) {
   }
 }
 
+TEST_F(InspectorSessionTest, SaysSoWhenTheMapChangedAfterTheLastSearch) {
+  SearchDefaultMap();
+  OpenInspector();
+  EXPECT_EQ(window.shown.VerdictText.find("The map changed"), std::string::npos);
+  toolkit.ClickCheckBox(AutopathCheckBox);  // off
+  PointAtCell(12, 12);                      // on the path
+  keyboard.Hold(KeyW);
+  SessionFrames(1);
+  keyboard.ReleaseAll();
+  SessionFrames(1);
+  EXPECT_EQ(window.shown.VerdictText.rfind("The map changed after the last search", 0), 0u);
+  toolkit.Click(FindPathButton);
+  SessionFrames(1);
+  EXPECT_EQ(window.shown.VerdictText.find("The map changed"), std::string::npos);
+}
+
 TEST_F(InspectorSessionTest, PlayRunsAtItsSpeedFromTheFirstStateAndStopsAtTheEnd) {
   SearchDefaultMap();
   OpenInspector();
