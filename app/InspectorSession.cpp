@@ -246,7 +246,8 @@ void InspectorSession::Follow(World& program, const Keyboard& keys, const Pointe
   }
   openRequested_ = false;
   const bool open = window_ != nullptr && window_->IsOpen();
-  if ((open || !requests_.empty()) && EnsureLoaded(program)) {
+  // A replay that plays goes on when its window is closed, as the main window shows it.
+  if ((open || !requests_.empty() || replay_.Loaded()) && EnsureLoaded(program)) {
     ApplyRequests();
     Advance();
   }
