@@ -32,7 +32,7 @@ PanelEntry TickedBox(ControlSpec spec) {
   return {spec, {}, 0, Ticked};
 }
 
-const std::array<PanelEntry, 28> Panel = {
+const std::array<PanelEntry, 29> Panel = {
     Plain({StartPosButton, PushButton, 810, 10, 100, 40, "Start Pos"}),
     Plain({TargetPosButton, PushButton, 910, 10, 100, 40, "Target Pos"}),
     Plain({WallButton, PushButton, 810, 50, 100, 40, "Wall"}),
