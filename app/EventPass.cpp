@@ -1,8 +1,8 @@
 #include "app/EventPass.h"
 
 #include "app/ControlIds.h"
-#include "app/MapFileControls.h"
 #include "app/InspectorSession.h"
+#include "app/MapFileControls.h"
 #include "app/WatchControls.h"
 #include "editing/MapOperations.h"
 #include "editing/StoredSearch.h"

@@ -1,8 +1,8 @@
 #include "app/Frame.h"
 
 #include "app/EventPass.h"
-#include "editing/MouseButtons.h"
 #include "app/InspectorSession.h"
+#include "editing/MouseButtons.h"
 #include "editing/PointerCell.h"
 #include "editing/ToolKeys.h"
 #include "render/Scene.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "app/InspectorSession.h"
 #include "app/MapFileAccess.h"
 #include "app/Platform.h"
-#include "app/InspectorSession.h"
 #include "core/World.h"
 #include "platform/SoftwareSurface.h"
 #include "platform/SystemRandom.h"
