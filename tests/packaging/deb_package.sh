@@ -33,11 +33,14 @@ for file in usr/bin/quillfen usr/bin/quillfen-solve usr/share/applications/quill
   [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
 
-# Both programs run from the unpacked folder: the window program tells its version without a
-# display, and the solver searches the packaged example.
+# Both programs run from the unpacked folder: each tells its version (the window program without
+# a display), and the solver searches the packaged example.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quillfen" --version) ||
   fail "quillfen --version failed"
 [ "$version" = "quillfen $expected_version" ] || fail "quillfen --version printed: $version"
+solver_version=$("$root/usr/bin/quillfen-solve" --version) || fail "quillfen-solve --version failed"
+[ "$solver_version" = "quillfen-solve $expected_version" ] ||
+  fail "quillfen-solve --version printed: $solver_version"
 solved=$("$root/usr/bin/quillfen-solve" "$root/usr/share/doc/quillfen/examples/default.map") ||
   fail "quillfen-solve failed on the packaged example"
 [ "$(head -n 1 <<<"$solved")" = "result 1" ] || fail "quillfen-solve printed: $solved"
