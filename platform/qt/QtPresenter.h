@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/Presenter.h"
+#include "platform/RefreshPacer.h"
 #include "platform/qt/QtSurfaceView.h"
-#include "platform/qt/RefreshPacer.h"
 
 namespace quillfen {
 

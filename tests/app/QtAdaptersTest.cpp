@@ -14,11 +14,11 @@
 
 #include "app/ControlIds.h"
 #include "app/ControlPanel.h"
+#include "platform/RefreshPacer.h"
 #include "platform/qt/QtKeyboard.h"
 #include "platform/qt/QtPointer.h"
 #include "platform/qt/QtPresenter.h"
 #include "platform/qt/QtToolkit.h"
-#include "platform/qt/RefreshPacer.h"
 
 namespace quillfen {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/RefreshPacer.h"
+#include "platform/RefreshPacer.h"
 
 #include <thread>
 
