@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The replay in the real window, driven as a person would: Xvfb with openbox, xdotool for the
 # keys and the pointer, screenshots of the screen. Each replayed state the main window shows
-# is compared pixel by pixel with a picture of the same state drawn outside the window by a
-# program of the solver's shape (MAP --lines --stop-after K --png FILE, printing "expansions E"),
-# outside the cursor box; closing the inspector keeps the state; an edit brings the end back.
+# is compared pixel by pixel with the solver's picture of the same state (MAP --lines
+# --stop-after K --png FILE; the solver also prints "expansions E"), outside the cursor box; closing the inspector keeps the state; an edit brings the end back.
 #
-# Usage: replay_e2e.sh PROGRAM RENDERER WORKDIR
+# Usage: replay_e2e.sh PROGRAM SOLVER WORKDIR
 # Exits 77 (skipped) when the display tools are missing.
 set -uo pipefail
 program=$1
