@@ -98,19 +98,38 @@ void ClippedRaster::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
 }
 
 // Links between neighbouring cells are level, upright or at 45 degrees; inside the window
-// such a line is a store loop with one fixed step, the same pixels LineInside sets.
+// such a line is a store loop with one fixed step, the same pixels LineInside sets. The links
+// of a search point every which way, so the tests are combined without branches: a branch on
+// the direction would be mispredicted for about every other link.
 void ClippedRaster::Lines(std::span<const LineSegment> lines, std::uint32_t pixel) {
+  const auto columns = static_cast<std::uint64_t>(width_);
+  const auto rows = static_cast<std::uint64_t>(lastRow_ - firstRow_ + 1);
   for (const LineSegment& line : lines) {
     const std::int64_t dx = std::int64_t{line.X2} - line.X1;
     const std::int64_t dy = std::int64_t{line.Y2} - line.Y1;
-    const bool fixedStep = dx == 0 || dy == 0 || dx == dy || dx == -dy;
-    if (!fixedStep || !Contains(line.X1, line.Y1) || !Contains(line.X2, line.Y2)) {
+    const int fixedStep = static_cast<int>(dx == 0) | static_cast<int>(dy == 0) |
+                          static_cast<int>(dx == dy) | static_cast<int>(dx == -dy);
+    // Unsigned comparisons also refuse coordinates below the window.
+    const int inside = static_cast<int>(static_cast<std::uint64_t>(line.X1) < columns) &
+                       static_cast<int>(static_cast<std::uint64_t>(line.X2) < columns) &
+                       static_cast<int>(static_cast<std::uint64_t>(line.Y1 - firstRow_) < rows) &
+                       static_cast<int>(static_cast<std::uint64_t>(line.Y2 - firstRow_) < rows);
+    if ((fixedStep & inside) == 0) {
       Line(line.X1, line.Y1, line.X2, line.Y2, pixel);
       continue;
     }
     const std::ptrdiff_t step = (dx > 0) - (dx < 0) + ((dy > 0) - (dy < 0)) * width_;
     const std::int64_t pixels = std::max(std::llabs(dx), std::llabs(dy)) + 1;
     std::uint32_t* target = Row(line.Y1) + line.X1;
+    // The links of the smallest cells, by far the most numerous, have five pixels.
+    if (pixels == 5) {
+      target[0] = pixel;
+      target[step] = pixel;
+      target[2 * step] = pixel;
+      target[3 * step] = pixel;
+      target[4 * step] = pixel;
+      continue;
+    }
     for (std::int64_t i = 0; i < pixels; ++i) target[i * step] = pixel;
   }
 }
