@@ -1,6 +1,8 @@
 #include "platform/GlyphCache.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace quillfen {
 namespace {
@@ -48,14 +50,15 @@ const GlyphCache::PreparedGlyph& GlyphCache::Prepare(unsigned char character) {
   if (prepared.Ready) return prepared;
   const GlyphBitmap bitmap = rasterizer_.RenderGlyph(character);
   prepared.Advance = std::max(0, bitmap.Advance);
-  prepared.CellMask.assign(static_cast<std::size_t>(prepared.Advance) * lineHeight_, 0);
+  prepared.MaskWidth = (prepared.Advance + MaskGroup - 1) / MaskGroup * MaskGroup;
+  prepared.CellMask.assign(static_cast<std::size_t>(prepared.MaskWidth) * lineHeight_, 0);
   const int rows = std::min(bitmap.Height, lineHeight_);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < bitmap.Width; ++column) {
       if (!bitmap.InkAt(column, row)) continue;
       const int cellColumn = bitmap.Left + column;
       if (cellColumn >= 0 && cellColumn < prepared.Advance) {
-        prepared.CellMask[static_cast<std::size_t>(row) * prepared.Advance + cellColumn] =
+        prepared.CellMask[static_cast<std::size_t>(row) * prepared.MaskWidth + cellColumn] =
             0xFFFFFFFFu;
       } else {
         prepared.Overhang.push_back({cellColumn, row});
@@ -66,8 +69,18 @@ const GlyphCache::PreparedGlyph& GlyphCache::Prepare(unsigned char character) {
   return prepared;
 }
 
+// Values fill scenes with thousands of short texts, so a cell is copied in whole groups of
+// columns, which the compiler turns into a few vector stores a row, wherever the columns past
+// the glyph's advance still lie in the box and the raster. Those columns belong to the cells
+// of the glyphs that follow, which tile the rest of the box and are copied after this one, so
+// they end up exactly as the exact copy leaves them.
 void GlyphCache::CopyCell(ClippedRaster& raster, const PreparedGlyph& glyph, int penX, int y,
                           std::int64_t boxRight, std::uint32_t ink) const {
+  const std::int64_t groupsRight = std::int64_t{penX} + glyph.MaskWidth - 1;
+  if (penX >= 0 && groupsRight <= boxRight && groupsRight < raster.Width()) {
+    CopyWholeGroups(raster, glyph, penX, y, ink);
+    return;
+  }
   const std::int64_t left = std::max<std::int64_t>(penX, 0);
   const std::int64_t right = std::min<std::int64_t>(
       {std::int64_t{penX} + glyph.Advance - 1, boxRight, std::int64_t{raster.Width()} - 1});
@@ -76,10 +89,30 @@ void GlyphCache::CopyCell(ClippedRaster& raster, const PreparedGlyph& glyph, int
       std::min<std::int64_t>(std::int64_t{y} + lineHeight_ - 1, raster.LastRow());
   for (std::int64_t row = top; row <= bottom; ++row) {
     const std::uint32_t* mask =
-        glyph.CellMask.data() + static_cast<std::size_t>(row - y) * glyph.Advance;
+        glyph.CellMask.data() + static_cast<std::size_t>(row - y) * glyph.MaskWidth;
     std::uint32_t* target = raster.Row(row);
     for (std::int64_t column = left; column <= right; ++column) {
       target[column] = BlackPixel | (ink & mask[column - penX]);
+    }
+  }
+}
+
+void GlyphCache::CopyWholeGroups(ClippedRaster& raster, const PreparedGlyph& glyph, int penX, int y,
+                                 std::uint32_t ink) const {
+  const std::int64_t top = std::max<std::int64_t>(y, raster.FirstRow());
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t{y} + lineHeight_ - 1, raster.LastRow());
+  const int width = glyph.MaskWidth;
+  const std::uint32_t* mask = glyph.CellMask.data() + static_cast<std::size_t>(top - y) * width;
+  for (std::int64_t row = top; row <= bottom; ++row, mask += width) {
+    std::uint32_t* target = raster.Row(row) + penX;
+    for (int group = 0; group < width; group += MaskGroup) {
+      // Composed apart and stored at once: the store cannot then overwrite the mask.
+      std::array<std::uint32_t, MaskGroup> pixels;
+      for (int column = 0; column < MaskGroup; ++column) {
+        pixels[column] = BlackPixel | (ink & mask[group + column]);
+      }
+      std::memcpy(target + group, pixels.data(), sizeof pixels);
     }
   }
 }

@@ -32,13 +32,18 @@ class GlyphCache {
     };
     bool Ready = false;
     int Advance = 0;
-    std::vector<std::uint32_t> CellMask;  // Advance x line height; all ones where ink
+    int MaskWidth = 0;  // Advance rounded up to whole groups of `MaskGroup` columns
+    std::vector<std::uint32_t> CellMask;  // MaskWidth x line height; all ones where ink
     std::vector<Pixel> Overhang;          // ink outside the cell, relative to its corner
   };
+
+  static constexpr int MaskGroup = 4;
 
   const PreparedGlyph& Prepare(unsigned char character);
   void CopyCell(ClippedRaster& raster, const PreparedGlyph& glyph, int penX, int y,
                 std::int64_t boxRight, std::uint32_t ink) const;
+  void CopyWholeGroups(ClippedRaster& raster, const PreparedGlyph& glyph, int penX, int y,
+                       std::uint32_t ink) const;
 
   TextRasterizer& rasterizer_;
   int lineHeight_;
