@@ -148,6 +148,12 @@ void ClippedRaster::LineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2
   const std::ptrdiff_t majorStep = alongRows ? columnStep : rowStep;
   const std::ptrdiff_t minorStep = alongRows ? rowStep : columnStep;
   std::uint32_t* target = Row(y1) + x1;
+  if (minorExtent == 0 || minorExtent == extent) {
+    // Level, upright or at 45 degrees, as links between neighbouring cells are: one fixed step.
+    const std::ptrdiff_t fixedStep = majorStep + (minorExtent == 0 ? 0 : minorStep);
+    for (std::int64_t step = 0; step <= extent; ++step) target[step * fixedStep] = pixel;
+    return;
+  }
   std::int64_t remainder = extent;
   for (std::int64_t step = 0;; ++step) {
     *target = pixel;
