@@ -1,6 +1,7 @@
 #include "platform/ClippedRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace quillfen {
@@ -97,32 +98,63 @@ void ClippedRaster::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
   }
 }
 
-// Links between neighbouring cells are level, upright or at 45 degrees; inside the window
-// such a line is a store loop with one fixed step, the same pixels LineInside sets. The links
-// of a search point every which way, so the tests are combined without branches: a branch on
-// the direction would be mispredicted for about every other link.
+// The lines up to four pixels along each axis, by (dx + 4) * 9 + dy + 4: the directions of
+// their steps and their pixel counts, or no pixels when their slope needs the full walk.
+struct ShortLine {
+  std::int8_t ColumnStep;
+  std::int8_t RowStep;
+  std::int8_t Pixels;
+};
+constexpr int ShortReach = 4;
+constexpr std::array<ShortLine, 81> ShortLines = [] {
+  std::array<ShortLine, 81> lines{};
+  for (int dx = -ShortReach; dx <= ShortReach; ++dx) {
+    for (int dy = -ShortReach; dy <= ShortReach; ++dy) {
+      const int columns = dx < 0 ? -dx : dx;
+      const int rows = dy < 0 ? -dy : dy;
+      if (columns != 0 && rows != 0 && columns != rows) continue;
+      lines[static_cast<std::size_t>((dx + ShortReach) * 9 + dy + ShortReach)] = {
+          static_cast<std::int8_t>((dx > 0) - (dx < 0)),
+          static_cast<std::int8_t>((dy > 0) - (dy < 0)),
+          static_cast<std::int8_t>((columns > rows ? columns : rows) + 1)};
+    }
+  }
+  return lines;
+}();
+
+// Links between neighbouring cells of the smallest sizes, by far the most numerous lines of a
+// scene, are short and level, upright or at 45 degrees. One table look-up gives such a line's
+// fixed step, and one test of its first end with a margin of the reach keeps both ends in the
+// window; the tests are combined without branches, because the links of a search point every
+// which way and a branch on the direction would be mispredicted for about every other link.
+// Every other line takes the full way, which sets the same pixels.
 void ClippedRaster::Lines(std::span<const LineSegment> lines, std::uint32_t pixel) {
-  const auto columns = static_cast<std::uint64_t>(width_);
-  const auto rows = static_cast<std::uint64_t>(lastRow_ - firstRow_ + 1);
+  const std::ptrdiff_t width = width_;
+  const int top = firstRow_;
+  const auto innerColumns = static_cast<std::uint64_t>(width_ - 2 * ShortReach);
+  const auto innerRows = static_cast<std::uint64_t>(lastRow_ - firstRow_ + 1 - 2 * ShortReach);
+  std::uint32_t* const pixels = pixels_;
   for (const LineSegment& line : lines) {
     const std::int64_t dx = std::int64_t{line.X2} - line.X1;
     const std::int64_t dy = std::int64_t{line.Y2} - line.Y1;
-    const int fixedStep = static_cast<int>(dx == 0) | static_cast<int>(dy == 0) |
-                          static_cast<int>(dx == dy) | static_cast<int>(dx == -dy);
-    // Unsigned comparisons also refuse coordinates below the window.
-    const int inside = static_cast<int>(static_cast<std::uint64_t>(line.X1) < columns) &
-                       static_cast<int>(static_cast<std::uint64_t>(line.X2) < columns) &
-                       static_cast<int>(static_cast<std::uint64_t>(line.Y1 - firstRow_) < rows) &
-                       static_cast<int>(static_cast<std::uint64_t>(line.Y2 - firstRow_) < rows);
-    if ((fixedStep & inside) == 0) {
+    // Unsigned comparisons also refuse values below their ranges.
+    const int near =
+        static_cast<int>(static_cast<std::uint64_t>(dx + ShortReach) <= 2 * ShortReach) &
+        static_cast<int>(static_cast<std::uint64_t>(dy + ShortReach) <= 2 * ShortReach) &
+        static_cast<int>(static_cast<std::uint64_t>(std::int64_t{line.X1} - ShortReach) <
+                         innerColumns) &
+        static_cast<int>(static_cast<std::uint64_t>(std::int64_t{line.Y1} - top - ShortReach) <
+                         innerRows);
+    const ShortLine shortLine =
+        near != 0 ? ShortLines[static_cast<std::size_t>((dx + ShortReach) * 9 + dy + ShortReach)]
+                  : ShortLine{0, 0, 0};
+    if (shortLine.Pixels == 0) {
       Line(line.X1, line.Y1, line.X2, line.Y2, pixel);
       continue;
     }
-    const std::ptrdiff_t step = (dx > 0) - (dx < 0) + ((dy > 0) - (dy < 0)) * width_;
-    const std::int64_t pixels = std::max(std::llabs(dx), std::llabs(dy)) + 1;
-    std::uint32_t* target = Row(line.Y1) + line.X1;
-    // The links of the smallest cells, by far the most numerous, have five pixels.
-    if (pixels == 5) {
+    const std::ptrdiff_t step = shortLine.ColumnStep + shortLine.RowStep * width;
+    std::uint32_t* target = pixels + line.Y1 * width + line.X1;
+    if (shortLine.Pixels == ShortReach + 1) {
       target[0] = pixel;
       target[step] = pixel;
       target[2 * step] = pixel;
@@ -130,7 +162,7 @@ void ClippedRaster::Lines(std::span<const LineSegment> lines, std::uint32_t pixe
       target[4 * step] = pixel;
       continue;
     }
-    for (std::int64_t i = 0; i < pixels; ++i) target[i * step] = pixel;
+    for (int i = 0; i < shortLine.Pixels; ++i) target[i * step] = pixel;
   }
 }
 
