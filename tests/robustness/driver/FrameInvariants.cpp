@@ -89,7 +89,7 @@ std::optional<Violation> InvariantChecker::CheckSinceLastSearch(const World& wor
     return std::nullopt;
   }
   const SearchCall& call = *lastSearch_;
-  if (Fingerprint(world) != lastFingerprint_ || state.NodeCount != lastNodeCount_ ||
+  if (!ListsAsKept(world) || state.NodeCount != lastNodeCount_ ||
       state.PathLength != lastPathLength_) {
     return Broken("lists-changed", "the lists or counters changed since the last search");
   }

@@ -38,8 +38,4 @@ inline bool EndInRange(std::int64_t x, std::int64_t y) {
   return x >= 0 && x <= LastEndColumn && y >= 0 && y <= LastEndRow;
 }
 
-inline void Mix(std::uint64_t& hash, std::uint64_t value) {
-  hash = (hash ^ value) * 0x100000001B3ull;
-}
-
 }  // namespace quillfen::invariants

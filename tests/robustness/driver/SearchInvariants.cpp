@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 #include "core/Search.h"
 #include "tests/robustness/driver/InvariantHelpers.h"
@@ -29,7 +31,10 @@ SearchCall NoteSearch(const World& world, std::int64_t sx, std::int64_t sy, std:
 InvariantChecker::InvariantChecker()
     : closedRecord_(static_cast<std::size_t>(MapColumns * MapRows)),
       closedOrder_(closedRecord_.size()),
-      openSeen_(closedRecord_.size()) {}
+      openSeen_(closedRecord_.size()) {
+  closedMarked_.reserve(closedRecord_.size());
+  openMarked_.reserve(closedRecord_.size());
+}
 
 InvariantChecker::Step InvariantChecker::StepBetween(const World& world, const SearchCall& call,
                                                      const PathNode& from, std::int64_t toX,
@@ -38,7 +43,8 @@ InvariantChecker::Step InvariantChecker::StepBetween(const World& world, const S
   const std::int64_t dy = std::llabs(toY - from.Y);
   const bool straight = dx + dy == 1;
   const bool diagonal = dx == 1 && dy == 1;
-  const auto free = [&](std::int64_t x, std::int64_t y) { return world.WallMap(x, y) == 0; };
+  const std::int64_t* walls = world.WallMap.Data();
+  const auto free = [walls](std::int64_t x, std::int64_t y) { return walls[CellIndex(x, y)] == 0; };
   bool allowed = false;
   switch (call.DirectionMode) {
     case DirectionsEight:
@@ -68,93 +74,134 @@ bool InvariantChecker::IsClosedRecord(const PathNode* record) const {
 
 // A record of the open or closed list other than the start: on a free cell of the grid,
 // reached from a closed record by a step of the pattern, with the costs of that step.
-std::optional<Violation> InvariantChecker::CheckLinkedNode(const World& world,
-                                                           const SearchCall& call,
-                                                           const PathNode& node,
-                                                           const char* list) const {
-  // Built only for a report: this runs for every record of every search.
-  const auto where = [&] { return std::string(list) + " record " + Cell(node.X, node.Y); };
-  if (!InGrid(call, node.X, node.Y)) return Broken("node-cell", where() + " lies outside the grid");
-  if (world.WallMap(node.X, node.Y) != 0) return Broken("node-cell", where() + " is on a wall");
-  if (!IsClosedRecord(node.Parent)) {
-    return Broken("parent", where() + " has a parent that is not a closed record");
-  }
+InvariantChecker::NodeFault InvariantChecker::LinkedNodeFault(const World& world,
+                                                              const SearchCall& call,
+                                                              const PathNode& node) const {
+  if (!InGrid(call, node.X, node.Y)) return NodeFault::OutsideGrid;
+  if (world.WallMap.Data()[CellIndex(node.X, node.Y)] != 0) return NodeFault::OnWall;
+  if (!IsClosedRecord(node.Parent)) return NodeFault::Parent;
   const PathNode& parent = *node.Parent;
   const Step step = StepBetween(world, call, parent, node.X, node.Y);
-  if (!step.Allowed) {
-    return Broken("step", where() + " is reached from " + Cell(parent.X, parent.Y) +
-                              ", a step the neighbour pattern " +
-                              std::to_string(call.DirectionMode) + " does not allow");
-  }
+  if (!step.Allowed) return NodeFault::Step;
   if (node.G != parent.G + step.Cost || node.F != node.G + node.H || node.H < 0) {
-    return Broken("costs", where() + " has F " + std::to_string(node.F) + ", G " +
-                               std::to_string(node.G) + ", H " + std::to_string(node.H) +
-                               " after a parent with G " + std::to_string(parent.G));
+    return NodeFault::Costs;
   }
-  return std::nullopt;
+  return NodeFault::None;
 }
 
+Violation InvariantChecker::DescribeNodeFault(NodeFault fault, const SearchCall& call,
+                                              const PathNode& node, const char* list) const {
+  const std::string where = std::string(list) + " record " + Cell(node.X, node.Y);
+  switch (fault) {
+    case NodeFault::OffMap:
+      return {"node-cell", where + " lies off the map"};
+    case NodeFault::Duplicate:
+      if (std::string_view(list) == "closed") {
+        return {"duplicate-cell", "cell " + Cell(node.X, node.Y) + " is closed twice"};
+      }
+      return {"duplicate-cell", where + " shares its cell with another record"};
+    case NodeFault::NotBareStart:
+      return {"closed-start", "the first closed record " + Cell(node.X, node.Y) +
+                                  " is not the bare start " + Cell(call.StartX, call.StartY)};
+    case NodeFault::OutsideGrid:
+      return {"node-cell", where + " lies outside the grid"};
+    case NodeFault::OnWall:
+      return {"node-cell", where + " is on a wall"};
+    case NodeFault::Parent:
+      return {"parent", where + " has a parent that is not a closed record"};
+    case NodeFault::Step:
+      return {"step", where + " is reached from " + Cell(node.Parent->X, node.Parent->Y) +
+                          ", a step the neighbour pattern " + std::to_string(call.DirectionMode) +
+                          " does not allow"};
+    case NodeFault::Costs:
+      return {"costs", where + " has F " + std::to_string(node.F) + ", G " +
+                           std::to_string(node.G) + ", H " + std::to_string(node.H) +
+                           " after a parent with G " + std::to_string(node.Parent->G)};
+    case NodeFault::None:
+      break;
+  }
+  return {"internal", where + " was reported without a fault"};
+}
+
+// The walks note only which record broke which rule: the report is built after them.
 std::optional<Violation> InvariantChecker::CheckClosedList(const World& world,
                                                            const SearchCall& call) {
-  std::fill(closedRecord_.begin(), closedRecord_.end(), nullptr);
+  for (const std::uint32_t cell : closedMarked_) closedRecord_[cell] = nullptr;
+  closedMarked_.clear();
   std::int64_t order = 0;
-  std::optional<Violation> broken;
+  NodeFault fault = NodeFault::None;
+  const PathNode* failed = nullptr;
   world.ClosedList.ForEach([&](const PathNode& node) {
-    if (broken) return;
+    if (fault != NodeFault::None) return;
     if (!CellMap::Contains(node.X, node.Y)) {
-      broken = Broken("node-cell", "closed record " + Cell(node.X, node.Y) + " lies off the map");
-      return;
-    }
-    const std::size_t cell = CellIndex(node.X, node.Y);
-    if (closedRecord_[cell] != nullptr) {
-      broken = Broken("duplicate-cell", "cell " + Cell(node.X, node.Y) + " is closed twice");
-      return;
-    }
-    if (order == 0) {
-      if (node.X != call.StartX || node.Y != call.StartY || node.Parent != nullptr || node.F != 0 ||
-          node.G != 0 || node.H != 0) {
-        broken =
-            Broken("closed-start", "the first closed record " + Cell(node.X, node.Y) +
-                                       " is not the bare start " + Cell(call.StartX, call.StartY));
-      }
+      fault = NodeFault::OffMap;
     } else {
-      // Only the records before this one are indexed yet, so a parent closed later fails.
-      broken = CheckLinkedNode(world, call, node, "closed");
+      const std::size_t cell = CellIndex(node.X, node.Y);
+      if (closedRecord_[cell] != nullptr) {
+        fault = NodeFault::Duplicate;
+      } else {
+        if (order == 0) {
+          if (node.X != call.StartX || node.Y != call.StartY || node.Parent != nullptr ||
+              node.F != 0 || node.G != 0 || node.H != 0) {
+            fault = NodeFault::NotBareStart;
+          }
+        } else {
+          // Only the records before this one are indexed yet, so a parent closed later fails.
+          fault = LinkedNodeFault(world, call, node);
+        }
+        closedRecord_[cell] = &node;
+        closedOrder_[cell] = order++;
+        closedMarked_.push_back(static_cast<std::uint32_t>(cell));
+      }
     }
-    closedRecord_[cell] = &node;
-    closedOrder_[cell] = order++;
+    if (fault != NodeFault::None) failed = &node;
   });
-  if (!broken && order == 0) broken = Broken("closed-start", "the closed list is empty");
-  return broken;
+  if (failed != nullptr) return DescribeNodeFault(fault, call, *failed, "closed");
+  if (order == 0) return Broken("closed-start", "the closed list is empty");
+  return std::nullopt;
 }
 
 std::optional<Violation> InvariantChecker::CheckOpenList(const World& world,
                                                          const SearchCall& call) {
-  std::fill(openSeen_.begin(), openSeen_.end(), 0);
-  std::optional<Violation> broken;
+  for (const std::uint32_t cell : openMarked_) openSeen_[cell] = 0;
+  openMarked_.clear();
+  NodeFault fault = NodeFault::None;
+  const PathNode* failed = nullptr;
   world.OpenList.ForEach([&](const PathNode& node) {
-    if (broken) return;
-    broken = CheckLinkedNode(world, call, node, "open");
-    if (broken) return;
-    const std::size_t cell = CellIndex(node.X, node.Y);
-    if (closedRecord_[cell] != nullptr || openSeen_[cell] != 0) {
-      broken = Broken("duplicate-cell", "open record " + Cell(node.X, node.Y) +
-                                            " shares its cell with another record");
+    if (fault != NodeFault::None) return;
+    fault = LinkedNodeFault(world, call, node);
+    if (fault == NodeFault::None) {
+      const std::size_t cell = CellIndex(node.X, node.Y);
+      if (closedRecord_[cell] != nullptr || openSeen_[cell] != 0) fault = NodeFault::Duplicate;
+      if (openSeen_[cell] == 0) {
+        openSeen_[cell] = 1;
+        openMarked_.push_back(static_cast<std::uint32_t>(cell));
+      }
     }
-    openSeen_[cell] = 1;
+    if (fault != NodeFault::None) failed = &node;
   });
-  return broken;
+  if (failed != nullptr) return DescribeNodeFault(fault, call, *failed, "open");
+  return std::nullopt;
 }
 
 // Over the range the search cleared, the closed map marks exactly the closed cells.
 std::optional<Violation> InvariantChecker::CheckClosedMap(const World& world,
                                                           const SearchCall& call) const {
+  const std::int64_t* closedMap = world.ClosedMap.Data();
   for (std::int64_t x = 0; x <= call.Columns; ++x) {
+    // A column at a time without a branch per cell, as every frame repeats this.
+    const std::size_t column = CellIndex(x, 0);
+    bool same = true;
     for (std::int64_t y = 0; y <= call.Rows; ++y) {
-      const std::int64_t expected = closedRecord_[CellIndex(x, y)] != nullptr ? 1 : 0;
-      if (world.ClosedMap(x, y) != expected) {
+      const std::int64_t expected = closedRecord_[column + y] != nullptr ? 1 : 0;
+      same &= closedMap[column + y] == expected;
+    }
+    if (same) continue;
+    for (std::int64_t y = 0; y <= call.Rows; ++y) {
+      const std::int64_t expected = closedRecord_[column + y] != nullptr ? 1 : 0;
+      if (closedMap[column + y] != expected) {
         return Broken("closed-map", "ClosedMap" + Cell(x, y) + " is " +
-                                        std::to_string(world.ClosedMap(x, y)) + ", the closed " +
+                                        std::to_string(closedMap[column + y]) + ", the closed " +
                                         "list says " + std::to_string(expected));
       }
     }
@@ -228,21 +275,37 @@ std::optional<Violation> InvariantChecker::CheckPath(const World& world,
   return std::nullopt;
 }
 
-std::uint64_t InvariantChecker::Fingerprint(const World& world) const {
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  const auto add = [&hash](const PathNode& node) {
-    Mix(hash, reinterpret_cast<std::uintptr_t>(node.Parent));
-    Mix(hash, static_cast<std::uint32_t>(node.X));
-    Mix(hash, static_cast<std::uint32_t>(node.Y));
-    Mix(hash, static_cast<std::uint32_t>(node.F));
-    Mix(hash, static_cast<std::uint32_t>(node.G));
-    Mix(hash, static_cast<std::uint32_t>(node.H));
-  };
-  for (const NodeList* list : {&world.OpenList, &world.ClosedList, &world.PathList}) {
-    list->ForEach(add);
-    Mix(hash, list->Count());
+void InvariantChecker::KeepLists(const World& world) {
+  keptRecords_.clear();
+  const NodeList* lists[] = {&world.OpenList, &world.ClosedList, &world.PathList};
+  for (std::size_t list = 0; list < std::size(lists); ++list) {
+    lists[list]->ForEach([this](const PathNode& node) { keptRecords_.push_back(node); });
+    keptEnds_[list] = keptRecords_.size();
+    keptCounts_[list] = lists[list]->Count();
   }
-  return hash;
+}
+
+// Every record as kept, links included, list by list, and each list's count.
+bool InvariantChecker::ListsAsKept(const World& world) const {
+  const NodeList* lists[] = {&world.OpenList, &world.ClosedList, &world.PathList};
+  std::size_t at = 0;
+  for (std::size_t list = 0; list < std::size(lists); ++list) {
+    if (lists[list]->Count() != keptCounts_[list]) return false;
+    const std::size_t end = keptEnds_[list];
+    bool same = true;
+    lists[list]->ForEach([&](const PathNode& node) {
+      if (at < end) {
+        const PathNode& kept = keptRecords_[at];
+        same &= node.Parent == kept.Parent && node.X == kept.X && node.Y == kept.Y &&
+                node.F == kept.F && node.G == kept.G && node.H == kept.H;
+      } else {
+        same = false;
+      }
+      ++at;
+    });
+    if (!same || at != end) return false;
+  }
+  return true;
 }
 
 std::optional<Violation> InvariantChecker::CheckSearch(const World& world, const SearchCall& call) {
@@ -259,7 +322,7 @@ std::optional<Violation> InvariantChecker::CheckSearch(const World& world, const
   if (!broken) broken = CheckClosedMap(world, call);
   if (!broken) broken = CheckOutcome(world, call);
   if (!broken) broken = CheckPath(world, call);
-  lastFingerprint_ = Fingerprint(world);
+  KeepLists(world);
   lastNodeCount_ = world.State.NodeCount;
   lastPathLength_ = world.State.PathLength;
   return broken;

@@ -48,7 +48,8 @@ SearchCall NoteSearch(const World& world, std::int64_t sx, std::int64_t sy, std:
 // Checks a world against what every search must leave behind and what every frame must end
 // with. It remembers the last search it checked, because the lists, the closed map and the
 // counters must stay exactly as that search left them until the next one. Its buffers are
-// sized once, so checking allocates nothing.
+// sized once, and its copy of the lists grows only to the longest lists seen, so checking
+// allocates nothing once searches that large have run.
 class InvariantChecker {
  public:
   InvariantChecker();
@@ -67,14 +68,28 @@ class InvariantChecker {
     bool Allowed = false;
     std::int32_t Cost = 0;
   };
+  // The first rule a record of the open or closed list breaks, told apart without building a
+  // report, because it is asked of every record of every search.
+  enum class NodeFault : std::uint8_t {
+    None,
+    OffMap,
+    Duplicate,
+    NotBareStart,
+    OutsideGrid,
+    OnWall,
+    Parent,
+    Step,
+    Costs
+  };
 
   std::optional<Violation> CheckClosedList(const World& world, const SearchCall& call);
   std::optional<Violation> CheckOpenList(const World& world, const SearchCall& call);
   std::optional<Violation> CheckClosedMap(const World& world, const SearchCall& call) const;
   std::optional<Violation> CheckOutcome(const World& world, const SearchCall& call) const;
   std::optional<Violation> CheckPath(const World& world, const SearchCall& call) const;
-  std::optional<Violation> CheckLinkedNode(const World& world, const SearchCall& call,
-                                           const PathNode& node, const char* list) const;
+  NodeFault LinkedNodeFault(const World& world, const SearchCall& call, const PathNode& node) const;
+  Violation DescribeNodeFault(NodeFault fault, const SearchCall& call, const PathNode& node,
+                              const char* list) const;
   std::optional<Violation> CheckControls(const World& world, const FrameInput& input) const;
   std::optional<Violation> CheckFlagsAndCells(const World& world, const FrameInput& input) const;
   std::optional<Violation> CheckSinceLastSearch(const World& world, const FrameInput& input) const;
@@ -82,15 +97,23 @@ class InvariantChecker {
   Step StepBetween(const World& world, const SearchCall& call, const PathNode& from,
                    std::int64_t toX, std::int64_t toY) const;
   bool IsClosedRecord(const PathNode* record) const;
-  std::uint64_t Fingerprint(const World& world) const;
+  void KeepLists(const World& world);
+  bool ListsAsKept(const World& world) const;
 
   // Per cell of the map, the closed record on it and its place in the closed list, as of the
-  // last search checked; and per cell whether an open record was already seen on it.
+  // last search checked; and per cell whether an open record was already seen on it. Only
+  // the cells listed as marked hold anything, so a search clears just those.
   std::vector<const PathNode*> closedRecord_;
   std::vector<std::int64_t> closedOrder_;
   std::vector<std::uint8_t> openSeen_;
+  std::vector<std::uint32_t> closedMarked_;
+  std::vector<std::uint32_t> openMarked_;
   std::optional<SearchCall> lastSearch_;
-  std::uint64_t lastFingerprint_ = 0;
+  // The records of the open, closed and path lists, in list order, and each list's count, as
+  // the last search checked left them.
+  std::vector<PathNode> keptRecords_;
+  std::size_t keptEnds_[3] = {};
+  std::size_t keptCounts_[3] = {};
   std::int64_t lastNodeCount_ = 0;
   std::int64_t lastPathLength_ = 0;
 };
