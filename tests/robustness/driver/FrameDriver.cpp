@@ -34,7 +34,15 @@ struct FrameDriver::Program {
   StatusLine status;
 };
 
-FrameDriver::FrameDriver(std::uint64_t randomSeed) : random_(randomSeed) {
+FrameDriver::FrameDriver(std::uint64_t randomSeed)
+    : random_(randomSeed),
+      ownChecker_(std::make_unique<InvariantChecker>()),
+      checker_(*ownChecker_) {
+  StartProgram();
+}
+
+FrameDriver::FrameDriver(std::uint64_t randomSeed, InvariantChecker& checker)
+    : random_(randomSeed), checker_(checker) {
   StartProgram();
 }
 

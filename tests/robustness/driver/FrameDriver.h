@@ -21,6 +21,8 @@ namespace quillfen {
 class FrameDriver {
  public:
   explicit FrameDriver(std::uint64_t randomSeed);
+  // With a checker that outlives the driver, so that its buffers serve driver after driver.
+  FrameDriver(std::uint64_t randomSeed, InvariantChecker& checker);
   ~FrameDriver();
   FrameDriver(const FrameDriver&) = delete;
   FrameDriver& operator=(const FrameDriver&) = delete;
@@ -57,7 +59,8 @@ class FrameDriver {
   void ApplyHeldKeys();
 
   SeededRandom random_;
-  InvariantChecker checker_;
+  std::unique_ptr<InvariantChecker> ownChecker_;
+  InvariantChecker& checker_;
   SearchCheck searchCheck_{*this};
   std::int64_t searches_ = 0;
   std::unique_ptr<Program> program_;

@@ -19,78 +19,88 @@ bool InGrid(const SearchCall& call, std::int64_t x, std::int64_t y) {
   return x >= 0 && x < call.Columns && y >= 0 && y < call.Rows;
 }
 
-}  // namespace
+// The first rule a record of the open or closed list breaks, told apart without building a
+// report: the checks below run for every record of every search, and the report is built
+// only for the record that broke one.
+enum class NodeFault : std::uint8_t {
+  None,
+  OffMap,
+  Duplicate,
+  NotBareStart,
+  OutsideGrid,
+  OnWall,
+  Parent,
+  Step,
+  Costs
+};
 
-SearchCall NoteSearch(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
-                      std::int64_t ty, std::int64_t result) {
-  const AppState& state = world.State;
-  return {sx,    sy, tx, ty, state.Columns, state.Rows, state.DirectionMode, state.HeuristicMode,
-          result};
-}
+struct Step {
+  bool Allowed = false;
+  std::int32_t Cost = 0;
+};
 
-InvariantChecker::InvariantChecker()
-    : closedRecord_(static_cast<std::size_t>(MapColumns * MapRows)),
-      closedOrder_(closedRecord_.size()),
-      openSeen_(closedRecord_.size()) {
-  closedMarked_.reserve(closedRecord_.size());
-  openMarked_.reserve(closedRecord_.size());
-}
+// What the record checks of one search read, in a few registers, with every check inlined
+// into the walks over the lists.
+struct RecordCheck {
+  const SearchCall& Call;
+  const std::int64_t* Walls;
+  const PathNode* const* ClosedRecord;
 
-InvariantChecker::Step InvariantChecker::StepBetween(const World& world, const SearchCall& call,
-                                                     const PathNode& from, std::int64_t toX,
-                                                     std::int64_t toY) const {
-  const std::int64_t dx = std::llabs(toX - from.X);
-  const std::int64_t dy = std::llabs(toY - from.Y);
-  const bool straight = dx + dy == 1;
-  const bool diagonal = dx == 1 && dy == 1;
-  const std::int64_t* walls = world.WallMap.Data();
-  const auto free = [walls](std::int64_t x, std::int64_t y) { return walls[CellIndex(x, y)] == 0; };
-  bool allowed = false;
-  switch (call.DirectionMode) {
-    case DirectionsEight:
-      allowed = straight || diagonal;
-      break;
-    case DirectionsEightNoCutting:
-      // No corner cutting, and no diagonal at all from column 0 or row 0.
-      allowed = straight || (diagonal && from.X >= 1 && from.Y >= 1 && from.X <= call.Columns &&
-                             from.Y <= call.Rows && free(toX, from.Y) && free(from.X, toY));
-      break;
-    case DirectionsFourStraight:
-      allowed = straight;
-      break;
-    case DirectionsFourDiagonal:
-      allowed = diagonal;
-      break;
-    default:
-      break;
+  [[gnu::always_inline]] bool IsClosedRecord(const PathNode* record) const {
+    if (record == nullptr || !CellMap::Contains(record->X, record->Y)) return false;
+    return ClosedRecord[CellIndex(record->X, record->Y)] == record;
   }
-  return {allowed, diagonal ? DiagonalCost : StraightCost};
-}
 
-bool InvariantChecker::IsClosedRecord(const PathNode* record) const {
-  if (record == nullptr || !CellMap::Contains(record->X, record->Y)) return false;
-  return closedRecord_[CellIndex(record->X, record->Y)] == record;
-}
-
-// A record of the open or closed list other than the start: on a free cell of the grid,
-// reached from a closed record by a step of the pattern, with the costs of that step.
-InvariantChecker::NodeFault InvariantChecker::LinkedNodeFault(const World& world,
-                                                              const SearchCall& call,
-                                                              const PathNode& node) const {
-  if (!InGrid(call, node.X, node.Y)) return NodeFault::OutsideGrid;
-  if (world.WallMap.Data()[CellIndex(node.X, node.Y)] != 0) return NodeFault::OnWall;
-  if (!IsClosedRecord(node.Parent)) return NodeFault::Parent;
-  const PathNode& parent = *node.Parent;
-  const Step step = StepBetween(world, call, parent, node.X, node.Y);
-  if (!step.Allowed) return NodeFault::Step;
-  if (node.G != parent.G + step.Cost || node.F != node.G + node.H || node.H < 0) {
-    return NodeFault::Costs;
+  [[gnu::always_inline]] bool Free(std::int64_t x, std::int64_t y) const {
+    return Walls[CellIndex(x, y)] == 0;
   }
-  return NodeFault::None;
-}
 
-Violation InvariantChecker::DescribeNodeFault(NodeFault fault, const SearchCall& call,
-                                              const PathNode& node, const char* list) const {
+  [[gnu::always_inline]] Step StepBetween(const PathNode& from, std::int64_t toX,
+                                          std::int64_t toY) const {
+    const std::int64_t dx = std::llabs(toX - from.X);
+    const std::int64_t dy = std::llabs(toY - from.Y);
+    const bool straight = dx + dy == 1;
+    const bool diagonal = dx == 1 && dy == 1;
+    bool allowed = false;
+    switch (Call.DirectionMode) {
+      case DirectionsEight:
+        allowed = straight || diagonal;
+        break;
+      case DirectionsEightNoCutting:
+        // No corner cutting, and no diagonal at all from column 0 or row 0.
+        allowed = straight || (diagonal && from.X >= 1 && from.Y >= 1 && from.X <= Call.Columns &&
+                               from.Y <= Call.Rows && Free(toX, from.Y) && Free(from.X, toY));
+        break;
+      case DirectionsFourStraight:
+        allowed = straight;
+        break;
+      case DirectionsFourDiagonal:
+        allowed = diagonal;
+        break;
+      default:
+        break;
+    }
+    return {allowed, diagonal ? DiagonalCost : StraightCost};
+  }
+
+  // A record of the open or closed list other than the start: on a free cell of the grid,
+  // reached from a closed record by a step of the pattern, with the costs of that step.
+  [[gnu::always_inline]] NodeFault LinkedNodeFault(const PathNode& node) const {
+    if (!InGrid(Call, node.X, node.Y)) return NodeFault::OutsideGrid;
+    if (!Free(node.X, node.Y)) return NodeFault::OnWall;
+    if (!IsClosedRecord(node.Parent)) return NodeFault::Parent;
+    const PathNode& parent = *node.Parent;
+    const Step step = StepBetween(parent, node.X, node.Y);
+    if (!step.Allowed) return NodeFault::Step;
+    if (node.G != parent.G + step.Cost || node.F != node.G + node.H || node.H < 0) {
+      return NodeFault::Costs;
+    }
+    return NodeFault::None;
+  }
+};
+
+[[gnu::noinline]] Violation DescribeNodeFault(NodeFault fault, const SearchCall& call,
+                                              const PathNode& node, const char* list) {
   const std::string where = std::string(list) + " record " + Cell(node.X, node.Y);
   switch (fault) {
     case NodeFault::OffMap:
@@ -123,11 +133,30 @@ Violation InvariantChecker::DescribeNodeFault(NodeFault fault, const SearchCall&
   return {"internal", where + " was reported without a fault"};
 }
 
+}  // namespace
+
+SearchCall NoteSearch(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                      std::int64_t ty, std::int64_t result) {
+  const AppState& state = world.State;
+  return {sx,    sy, tx, ty, state.Columns, state.Rows, state.DirectionMode, state.HeuristicMode,
+          result};
+}
+
+InvariantChecker::InvariantChecker()
+    : closedRecord_(static_cast<std::size_t>(MapColumns * MapRows)),
+      closedOrder_(closedRecord_.size()),
+      openSeen_(closedRecord_.size()),
+      closedMarked_(closedRecord_.size()),
+      openMarked_(closedRecord_.size()) {}
+
 // The walks note only which record broke which rule: the report is built after them.
 std::optional<Violation> InvariantChecker::CheckClosedList(const World& world,
                                                            const SearchCall& call) {
-  for (const std::uint32_t cell : closedMarked_) closedRecord_[cell] = nullptr;
-  closedMarked_.clear();
+  for (std::size_t i = 0; i < closedMarkedCount_; ++i) closedRecord_[closedMarked_[i]] = nullptr;
+  // A cell is marked at most once, so the marks fit.
+  std::uint32_t* const marks = closedMarked_.data();
+  std::size_t marked = 0;
+  const RecordCheck check{call, world.WallMap.Data(), closedRecord_.data()};
   std::int64_t order = 0;
   NodeFault fault = NodeFault::None;
   const PathNode* failed = nullptr;
@@ -147,15 +176,16 @@ std::optional<Violation> InvariantChecker::CheckClosedList(const World& world,
           }
         } else {
           // Only the records before this one are indexed yet, so a parent closed later fails.
-          fault = LinkedNodeFault(world, call, node);
+          fault = check.LinkedNodeFault(node);
         }
         closedRecord_[cell] = &node;
         closedOrder_[cell] = order++;
-        closedMarked_.push_back(static_cast<std::uint32_t>(cell));
+        marks[marked++] = static_cast<std::uint32_t>(cell);
       }
     }
     if (fault != NodeFault::None) failed = &node;
   });
+  closedMarkedCount_ = marked;
   if (failed != nullptr) return DescribeNodeFault(fault, call, *failed, "closed");
   if (order == 0) return Broken("closed-start", "the closed list is empty");
   return std::nullopt;
@@ -163,23 +193,26 @@ std::optional<Violation> InvariantChecker::CheckClosedList(const World& world,
 
 std::optional<Violation> InvariantChecker::CheckOpenList(const World& world,
                                                          const SearchCall& call) {
-  for (const std::uint32_t cell : openMarked_) openSeen_[cell] = 0;
-  openMarked_.clear();
+  for (std::size_t i = 0; i < openMarkedCount_; ++i) openSeen_[openMarked_[i]] = 0;
+  std::uint32_t* const marks = openMarked_.data();
+  std::size_t marked = 0;
+  const RecordCheck check{call, world.WallMap.Data(), closedRecord_.data()};
   NodeFault fault = NodeFault::None;
   const PathNode* failed = nullptr;
   world.OpenList.ForEach([&](const PathNode& node) {
     if (fault != NodeFault::None) return;
-    fault = LinkedNodeFault(world, call, node);
+    fault = check.LinkedNodeFault(node);
     if (fault == NodeFault::None) {
       const std::size_t cell = CellIndex(node.X, node.Y);
       if (closedRecord_[cell] != nullptr || openSeen_[cell] != 0) fault = NodeFault::Duplicate;
       if (openSeen_[cell] == 0) {
         openSeen_[cell] = 1;
-        openMarked_.push_back(static_cast<std::uint32_t>(cell));
+        marks[marked++] = static_cast<std::uint32_t>(cell);
       }
     }
     if (fault != NodeFault::None) failed = &node;
   });
+  openMarkedCount_ = marked;
   if (failed != nullptr) return DescribeNodeFault(fault, call, *failed, "open");
   return std::nullopt;
 }
@@ -276,11 +309,25 @@ std::optional<Violation> InvariantChecker::CheckPath(const World& world,
 }
 
 void InvariantChecker::KeepLists(const World& world) {
-  keptRecords_.clear();
   const NodeList* lists[] = {&world.OpenList, &world.ClosedList, &world.PathList};
+  std::size_t total = 0;
+  for (const NodeList* list : lists) total += list->Count();
+  // Sized by the counts, grown only if a walk runs longer than its count says.
+  if (keptRecords_.size() < total) keptRecords_.resize(total);
+  std::size_t at = 0;
   for (std::size_t list = 0; list < std::size(lists); ++list) {
-    lists[list]->ForEach([this](const PathNode& node) { keptRecords_.push_back(node); });
-    keptEnds_[list] = keptRecords_.size();
+    lists[list]->ForEach([&](const PathNode& node) {
+      if (at == keptRecords_.size()) keptRecords_.resize(2 * at + 1);
+      // Field by field: a copy of the whole record would go through the checked memcpy.
+      PathNode& kept = keptRecords_[at++];
+      kept.Parent = node.Parent;
+      kept.X = node.X;
+      kept.Y = node.Y;
+      kept.F = node.F;
+      kept.G = node.G;
+      kept.H = node.H;
+    });
+    keptEnds_[list] = at;
     keptCounts_[list] = lists[list]->Count();
   }
 }
@@ -306,6 +353,14 @@ bool InvariantChecker::ListsAsKept(const World& world) const {
     if (!same || at != end) return false;
   }
   return true;
+}
+
+void InvariantChecker::Restart() {
+  lastSearch_.reset();
+  for (std::size_t i = 0; i < closedMarkedCount_; ++i) closedRecord_[closedMarked_[i]] = nullptr;
+  for (std::size_t i = 0; i < openMarkedCount_; ++i) openSeen_[openMarked_[i]] = 0;
+  closedMarkedCount_ = 0;
+  openMarkedCount_ = 0;
 }
 
 std::optional<Violation> InvariantChecker::CheckSearch(const World& world, const SearchCall& call) {

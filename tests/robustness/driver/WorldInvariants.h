@@ -58,45 +58,22 @@ class InvariantChecker {
   std::optional<Violation> CheckSearch(const World& world, const SearchCall& call);
   // At the end of a frame that went on.
   std::optional<Violation> CheckFrame(const World& world, const FrameInput& input);
-  // A new program: no search has run in it yet.
-  void Restart() { lastSearch_.reset(); }
+  // A new program: no search has run in it yet. The checker is then as a new one, its
+  // buffers aside, so one checker can serve program after program.
+  void Restart();
 
   const std::optional<SearchCall>& LastSearch() const { return lastSearch_; }
 
  private:
-  struct Step {
-    bool Allowed = false;
-    std::int32_t Cost = 0;
-  };
-  // The first rule a record of the open or closed list breaks, told apart without building a
-  // report, because it is asked of every record of every search.
-  enum class NodeFault : std::uint8_t {
-    None,
-    OffMap,
-    Duplicate,
-    NotBareStart,
-    OutsideGrid,
-    OnWall,
-    Parent,
-    Step,
-    Costs
-  };
-
   std::optional<Violation> CheckClosedList(const World& world, const SearchCall& call);
   std::optional<Violation> CheckOpenList(const World& world, const SearchCall& call);
   std::optional<Violation> CheckClosedMap(const World& world, const SearchCall& call) const;
   std::optional<Violation> CheckOutcome(const World& world, const SearchCall& call) const;
   std::optional<Violation> CheckPath(const World& world, const SearchCall& call) const;
-  NodeFault LinkedNodeFault(const World& world, const SearchCall& call, const PathNode& node) const;
-  Violation DescribeNodeFault(NodeFault fault, const SearchCall& call, const PathNode& node,
-                              const char* list) const;
   std::optional<Violation> CheckControls(const World& world, const FrameInput& input) const;
   std::optional<Violation> CheckFlagsAndCells(const World& world, const FrameInput& input) const;
   std::optional<Violation> CheckSinceLastSearch(const World& world, const FrameInput& input) const;
 
-  Step StepBetween(const World& world, const SearchCall& call, const PathNode& from,
-                   std::int64_t toX, std::int64_t toY) const;
-  bool IsClosedRecord(const PathNode* record) const;
   void KeepLists(const World& world);
   bool ListsAsKept(const World& world) const;
 
@@ -108,6 +85,8 @@ class InvariantChecker {
   std::vector<std::uint8_t> openSeen_;
   std::vector<std::uint32_t> closedMarked_;
   std::vector<std::uint32_t> openMarked_;
+  std::size_t closedMarkedCount_ = 0;
+  std::size_t openMarkedCount_ = 0;
   std::optional<SearchCall> lastSearch_;
   // The records of the open, closed and path lists, in list order, and each list's count, as
   // the last search checked left them.
