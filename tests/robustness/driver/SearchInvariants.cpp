@@ -144,7 +144,6 @@ SearchCall NoteSearch(const World& world, std::int64_t sx, std::int64_t sy, std:
 
 InvariantChecker::InvariantChecker()
     : closedRecord_(static_cast<std::size_t>(MapColumns * MapRows)),
-      closedOrder_(closedRecord_.size()),
       openSeen_(closedRecord_.size()),
       closedMarked_(closedRecord_.size()),
       openMarked_(closedRecord_.size()) {}
@@ -178,8 +177,8 @@ std::optional<Violation> InvariantChecker::CheckClosedList(const World& world,
           // Only the records before this one are indexed yet, so a parent closed later fails.
           fault = check.LinkedNodeFault(node);
         }
+        if (order++ == 0) firstClosed_ = &node;
         closedRecord_[cell] = &node;
-        closedOrder_[cell] = order++;
         marks[marked++] = static_cast<std::uint32_t>(cell);
       }
     }
@@ -260,7 +259,7 @@ std::optional<Violation> InvariantChecker::CheckOutcome(const World& world,
   }
   const bool targetClosed = CellMap::Contains(call.TargetX, call.TargetY) &&
                             closedRecord_[CellIndex(call.TargetX, call.TargetY)] != nullptr &&
-                            closedOrder_[CellIndex(call.TargetX, call.TargetY)] > 0;
+                            closedRecord_[CellIndex(call.TargetX, call.TargetY)] != firstClosed_;
   if (call.Result != (targetClosed ? 1 : 0)) {
     return Broken("end-test", "the search returned " + std::to_string(call.Result) +
                                   (targetClosed ? " with " : " without ") +

@@ -77,11 +77,11 @@ class InvariantChecker {
   void KeepLists(const World& world);
   bool ListsAsKept(const World& world) const;
 
-  // Per cell of the map, the closed record on it and its place in the closed list, as of the
-  // last search checked; and per cell whether an open record was already seen on it. Only
-  // the cells listed as marked hold anything, so a search clears just those.
+  // Per cell of the map, the closed record on it as of the last search checked, and the first
+  // closed record, the start's; and per cell whether an open record was already seen on it.
+  // Only the cells listed as marked hold anything, so a search clears just those.
   std::vector<const PathNode*> closedRecord_;
-  std::vector<std::int64_t> closedOrder_;
+  const PathNode* firstClosed_ = nullptr;
   std::vector<std::uint8_t> openSeen_;
   std::vector<std::uint32_t> closedMarked_;
   std::vector<std::uint32_t> openMarked_;
