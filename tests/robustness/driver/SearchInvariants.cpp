@@ -144,6 +144,7 @@ SearchCall NoteSearch(const World& world, std::int64_t sx, std::int64_t sy, std:
 
 InvariantChecker::InvariantChecker()
     : closedRecord_(static_cast<std::size_t>(MapColumns * MapRows)),
+      closedMark_(closedRecord_.size()),
       openSeen_(closedRecord_.size()),
       closedMarked_(closedRecord_.size()),
       openMarked_(closedRecord_.size()) {}
@@ -151,7 +152,7 @@ InvariantChecker::InvariantChecker()
 // The walks note only which record broke which rule: the report is built after them.
 std::optional<Violation> InvariantChecker::CheckClosedList(const World& world,
                                                            const SearchCall& call) {
-  for (std::size_t i = 0; i < closedMarkedCount_; ++i) closedRecord_[closedMarked_[i]] = nullptr;
+  ForgetClosedCells();
   // A cell is marked at most once, so the marks fit.
   std::uint32_t* const marks = closedMarked_.data();
   std::size_t marked = 0;
@@ -179,6 +180,7 @@ std::optional<Violation> InvariantChecker::CheckClosedList(const World& world,
         }
         if (order++ == 0) firstClosed_ = &node;
         closedRecord_[cell] = &node;
+        closedMark_[cell] = 1;
         marks[marked++] = static_cast<std::uint32_t>(cell);
       }
     }
@@ -220,21 +222,18 @@ std::optional<Violation> InvariantChecker::CheckOpenList(const World& world,
 std::optional<Violation> InvariantChecker::CheckClosedMap(const World& world,
                                                           const SearchCall& call) const {
   const std::int64_t* closedMap = world.ClosedMap.Data();
+  const std::int64_t* marks = closedMark_.data();
   for (std::int64_t x = 0; x <= call.Columns; ++x) {
-    // A column at a time without a branch per cell, as every frame repeats this.
+    // A column at a time as one comparison of memory, as every frame repeats this.
     const std::size_t column = CellIndex(x, 0);
-    bool same = true;
-    for (std::int64_t y = 0; y <= call.Rows; ++y) {
-      const std::int64_t expected = closedRecord_[column + y] != nullptr ? 1 : 0;
-      same &= closedMap[column + y] == expected;
-    }
-    if (same) continue;
-    for (std::int64_t y = 0; y <= call.Rows; ++y) {
-      const std::int64_t expected = closedRecord_[column + y] != nullptr ? 1 : 0;
-      if (closedMap[column + y] != expected) {
-        return Broken("closed-map", "ClosedMap" + Cell(x, y) + " is " +
-                                        std::to_string(closedMap[column + y]) + ", the closed " +
-                                        "list says " + std::to_string(expected));
+    const std::size_t end = column + static_cast<std::size_t>(call.Rows) + 1;
+    if (std::equal(closedMap + column, closedMap + end, marks + column)) continue;
+    for (std::size_t cell = column; cell < end; ++cell) {
+      if (closedMap[cell] != marks[cell]) {
+        return Broken("closed-map", "ClosedMap" +
+                                        Cell(x, static_cast<std::int64_t>(cell - column)) + " is " +
+                                        std::to_string(closedMap[cell]) +
+                                        ", the closed list says " + std::to_string(marks[cell]));
       }
     }
   }
@@ -354,11 +353,18 @@ bool InvariantChecker::ListsAsKept(const World& world) const {
   return true;
 }
 
+void InvariantChecker::ForgetClosedCells() {
+  for (std::size_t i = 0; i < closedMarkedCount_; ++i) {
+    closedRecord_[closedMarked_[i]] = nullptr;
+    closedMark_[closedMarked_[i]] = 0;
+  }
+  closedMarkedCount_ = 0;
+}
+
 void InvariantChecker::Restart() {
   lastSearch_.reset();
-  for (std::size_t i = 0; i < closedMarkedCount_; ++i) closedRecord_[closedMarked_[i]] = nullptr;
+  ForgetClosedCells();
   for (std::size_t i = 0; i < openMarkedCount_; ++i) openSeen_[openMarked_[i]] = 0;
-  closedMarkedCount_ = 0;
   openMarkedCount_ = 0;
 }
 

@@ -74,13 +74,16 @@ class InvariantChecker {
   std::optional<Violation> CheckFlagsAndCells(const World& world, const FrameInput& input) const;
   std::optional<Violation> CheckSinceLastSearch(const World& world, const FrameInput& input) const;
 
+  void ForgetClosedCells();
   void KeepLists(const World& world);
   bool ListsAsKept(const World& world) const;
 
-  // Per cell of the map, the closed record on it as of the last search checked, and the first
-  // closed record, the start's; and per cell whether an open record was already seen on it.
-  // Only the cells listed as marked hold anything, so a search clears just those.
+  // Per cell of the map, the closed record on it as of the last search checked, 1 beside it
+  // in the closed map's layout, and the first closed record, the start's; and per cell
+  // whether an open record was already seen on it. Only the cells listed as marked hold
+  // anything, so a search clears just those.
   std::vector<const PathNode*> closedRecord_;
+  std::vector<std::int64_t> closedMark_;
   const PathNode* firstClosed_ = nullptr;
   std::vector<std::uint8_t> openSeen_;
   std::vector<std::uint32_t> closedMarked_;
