@@ -89,11 +89,11 @@ class IndexedSearch {
         progress.NextChosen = CellRef{open_[chosen].x, open_[chosen].y};
         break;
       }
-      const C::OpenCell& cell = open_[chosen];
+      const C::OpenCell cell = open_[chosen];
       const std::int64_t x = cell.x;
       const std::int64_t y = cell.y;
       const std::int32_t g = words_[chosen];
-      lastChosen = Close<ClosedOrigin::Chosen>(chosen, x, y, g);
+      lastChosen = Close<ClosedOrigin::Chosen>(chosen, x, y, g, cell.parent, cell.h);
       Expand(lastChosen, chosen, x, y, g);
       ++progress.Expansions;
     }
@@ -142,12 +142,12 @@ class IndexedSearch {
 
   // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
   std::size_t TakeLowestF() {
-    while (!order_.Empty()) {
-      const std::uint32_t cell = order_.PopFirst();
+    for (;;) {
+      const std::uint32_t cell = order_.TryPopFirst();
+      if (cell == OpenQueue::Run::NoEntry) return NoCell;
       // A cell that is no longer open was moved to the closed list by a cheaper way.
       if (words_[cell] > 0) return cell;
     }
-    return NoCell;
   }
 
   void TraceClosed(std::uint32_t insertion, ClosedOrigin origin) {
@@ -155,17 +155,14 @@ class IndexedSearch {
     trace_->ClosedOrigins.push_back(origin);
   }
 
-  // Writes the closed record of an open cell, with its G as it stands now.
+  // Writes the closed record of an open cell, with its G and parent as they stand now.
   template <ClosedOrigin Origin>
   [[gnu::always_inline]] PathNode* Close(std::size_t cell, std::int64_t x, std::int64_t y,
-                                         std::int32_t g) {
-    const C::OpenCell& open = open_[cell];
-    PathNode* closed =
-        closed_.Append(PathNode{open.parent, static_cast<std::int32_t>(x),
-                                static_cast<std::int32_t>(y), g + open.h, g, open.h});
+                                         std::int32_t g, PathNode* parent, std::int32_t h) {
+    PathNode* closed = closed_.Append(
+        PathNode{parent, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), g + h, g, h});
     words_[cell] = C::Closed;
     if constexpr (Traced) TraceClosed(insertionOfCell_[cell], Origin);
-    --stillOpen_;
     if (cell == targetCell_) targetRecord_ = closed;
     return closed;
   }
@@ -240,8 +237,7 @@ class IndexedSearch {
     if (newG >= word) return;
     if (word != C::Unseen) {
       // A cheaper way closes the node at once, unexpanded; its H never changes while open.
-      open_[next].parent = parent;
-      Close<ClosedOrigin::MovedIn>(next, nx, ny, newG);
+      Close<ClosedOrigin::MovedIn>(next, nx, ny, newG, parent, open_[next].h);
       return;
     }
     Insert(parent, next, nx, ny, newG);
@@ -257,19 +253,21 @@ class IndexedSearch {
     order_.Push(g + h, static_cast<std::uint32_t>(cell));
     inserted_[insertions_++] = static_cast<std::uint32_t>(cell);
     if constexpr (Traced) insertionOfCell_[cell] = insertions_;
-    ++stillOpen_;
   }
 
+  // Every closed record but the start's came from an open one.
   void FillOpenList() {
     NodeList& list = world_.OpenList;
-    for (std::uint32_t entry = 0; entry < insertions_ && stillOpen_ > 0; ++entry) {
+    auto stillOpen = static_cast<std::int64_t>(insertions_) -
+                     static_cast<std::int64_t>(world_.ClosedList.Count() - 1);
+    for (std::uint32_t entry = 0; entry < insertions_ && stillOpen > 0; ++entry) {
       const std::size_t cell = inserted_[entry];
       const std::int32_t g = words_[cell];
       if (g <= 0) continue;
       const C::OpenCell& open = open_[cell];
       *list.InsertAfterCursor() = PathNode{open.parent, open.x, open.y, g + open.h, g, open.h};
       if constexpr (Traced) trace_->OpenInsertion.push_back(entry + 1);
-      --stillOpen_;
+      --stillOpen;
     }
   }
 
@@ -312,7 +310,6 @@ class IndexedSearch {
   const std::int64_t heuristicX_;  // the heuristic's target, from the state
   const std::int64_t heuristicY_;
   std::uint32_t insertions_ = 0;      // records inserted into the open list, `NodeCount`
-  std::int64_t stillOpen_ = 0;        // open records not yet closed
   PathNode* targetRecord_ = nullptr;  // the target's closed record, once it has one
 };
 

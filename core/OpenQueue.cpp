@@ -3,8 +3,11 @@
 namespace quillfen {
 
 OpenQueue::OpenQueue(std::size_t entries, std::size_t values)
-    : buckets_(std::make_unique_for_overwrite<Bucket[]>(values)),
-      filled_((values + 63) / 64, 0),
-      next_(entries, 0) {}
+    : values_(values),
+      buckets_(std::make_unique_for_overwrite<Bucket[]>(values)),
+      filled_((values + 63) / 64 + 1, 0),
+      next_(entries, 0) {
+  filled_.back() = 1;
+}
 
 }  // namespace quillfen

@@ -32,10 +32,13 @@ class OpenQueue {
 
   class Run {
    public:
+    static constexpr std::uint32_t NoEntry = UINT32_MAX;
+
     explicit Run(OpenQueue& queue)
         : buckets_(queue.buckets_.get()),
           filled_(queue.filled_.data()),
-          next_(queue.next_.data()) {}
+          next_(queue.next_.data()),
+          end_(queue.values_) {}
     // Only the marks of this run can be left; the buckets need nothing. Inline, so that the
     // run stays in the search's registers.
     ~Run() {
@@ -44,7 +47,7 @@ class OpenQueue {
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    bool Empty() const { return pending_ == 0; }
+    bool Empty() const { return LowestFilled() >= end_; }
 
     // `entry` lies below the queue's room for entries and was not pushed before in this run.
     [[gnu::always_inline]] void Push(std::int32_t f, std::uint32_t entry) {
@@ -55,47 +58,62 @@ class OpenQueue {
       if ((word & bit) != 0) {
         next_[bucket.last] = entry;
       } else {
+        // A bucket that holds entries already lies within the bounds.
         word |= bit;
         bucket.first = entry;
+        lowest_ = std::min(lowest_, value);
+        highest_ = std::max(highest_, value);
       }
       bucket.last = entry;
-      lowest_ = std::min(lowest_, value);
-      highest_ = std::max(highest_, value);
-      ++pending_;
     }
 
     // Removes the first entry and returns its number. The queue must not be empty.
-    [[gnu::always_inline]] std::uint32_t PopFirst() {
+    [[gnu::always_inline]] std::uint32_t PopFirst() { return TakeFirst(LowestFilled()); }
+
+    // Removes the first entry and returns its number, or `NoEntry` when the queue is empty:
+    // the mark beyond the room for values ends the scan, so the queue keeps no count.
+    [[gnu::always_inline]] std::uint32_t TryPopFirst() {
+      const std::size_t value = LowestFilled();
+      return value < end_ ? TakeFirst(value) : NoEntry;
+    }
+
+   private:
+    // The lowest value whose bucket holds entries, or the mark's beyond the room for values.
+    [[gnu::always_inline]] std::size_t LowestFilled() const {
       std::size_t word = lowest_ / 64;
       std::uint64_t bits = filled_[word] & (~std::uint64_t{0} << (lowest_ % 64));
       while (bits == 0) bits = filled_[++word];
-      const std::size_t value = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+
+    [[gnu::always_inline]] std::uint32_t TakeFirst(std::size_t value) {
       lowest_ = value;
       Bucket& bucket = buckets_[value];
       const std::uint32_t entry = bucket.first;
       if (entry == bucket.last) {
-        filled_[word] &= ~(std::uint64_t{1} << (value % 64));
+        filled_[value / 64] &= ~(std::uint64_t{1} << (value % 64));
       } else {
         bucket.first = next_[entry];
       }
-      --pending_;
       return entry;
     }
 
-   private:
     Bucket* buckets_;
     std::uint64_t* filled_;
     std::uint32_t* next_;
-    std::size_t pending_ = 0;
-    std::size_t lowest_ = SIZE_MAX;  // no filled bucket lies below it
-    std::size_t highest_ = 0;        // no filled bucket lies above it
+    std::size_t end_;            // the room for values; the mark lies at or beyond it
+    std::size_t lowest_ = end_;  // no filled bucket lies below it
+    std::size_t highest_ = 0;    // no filled bucket lies above it
   };
 
  private:
   // Buckets are written before they are read (their bit says so), so they need no zeroing.
+  std::size_t values_;
   std::unique_ptr<Bucket[]> buckets_;
-  std::vector<std::uint64_t> filled_;  // a bit per F: the bucket holds entries
-  std::vector<std::uint32_t> next_;    // by entry: the next entry of its bucket
+  // A bit per F: the bucket holds entries; one more word holds the mark beyond the values,
+  // which no run clears, since no value lies in its word.
+  std::vector<std::uint64_t> filled_;
+  std::vector<std::uint32_t> next_;  // by entry: the next entry of its bucket
 };
 
 }  // namespace quillfen
