@@ -76,6 +76,7 @@ class IndexedSearch {
     if constexpr (Traced) TraceClosed(0, ClosedOrigin::Start);
     ExpandStart(start, sx, sy);
     SearchProgress progress;
+    std::int64_t expansions = 0;  // a local: the progress is written through a pointer
     PathNode* lastChosen = nullptr;
     // The search ends once the target has a closed record of its own, whether it was chosen
     // or moved, and wherever that record stands in the closed list; the start record does not
@@ -83,20 +84,21 @@ class IndexedSearch {
     while (targetRecord_ == nullptr) {
       const std::size_t chosen = TakeLowestF();
       if (chosen == NoCell) break;
-      if (progress.Expansions >= stopAfter) {
+      if (expansions >= stopAfter) {
         // Stopped before the choice: the chosen cell is still open, and stays so.
         progress.Stopped = true;
-        progress.NextChosen = CellRef{open_[chosen].x, open_[chosen].y};
+        progress.NextChosen = CellRef{open_[chosen].X, open_[chosen].Y};
         break;
       }
-      const C::OpenCell cell = open_[chosen];
-      const std::int64_t x = cell.x;
-      const std::int64_t y = cell.y;
-      const std::int32_t g = words_[chosen];
-      lastChosen = Close<ClosedOrigin::Chosen>(chosen, x, y, g, cell.parent, cell.h);
+      const PathNode& record = open_[chosen];
+      const std::int64_t x = record.X;
+      const std::int64_t y = record.Y;
+      const std::int32_t g = record.G;
+      lastChosen = Close<ClosedOrigin::Chosen>(chosen, record);
       Expand(lastChosen, chosen, x, y, g);
-      ++progress.Expansions;
+      ++expansions;
     }
+    progress.Expansions = expansions;
     if (lastChosen != nullptr) progress.LastChosen = CellRef{lastChosen->X, lastChosen->Y};
     closed_.Finish();
     Finish(sx, sy);
@@ -155,12 +157,10 @@ class IndexedSearch {
     trace_->ClosedOrigins.push_back(origin);
   }
 
-  // Writes the closed record of an open cell, with its G and parent as they stand now.
+  // Writes the closed record of an open cell.
   template <ClosedOrigin Origin>
-  [[gnu::always_inline]] PathNode* Close(std::size_t cell, std::int64_t x, std::int64_t y,
-                                         std::int32_t g, PathNode* parent, std::int32_t h) {
-    PathNode* closed = closed_.Append(
-        PathNode{parent, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), g + h, g, h});
+  [[gnu::always_inline]] PathNode* Close(std::size_t cell, const PathNode& record) {
+    PathNode* closed = closed_.Append(record);
     words_[cell] = C::Closed;
     if constexpr (Traced) TraceClosed(insertionOfCell_[cell], Origin);
     if (cell == targetCell_) targetRecord_ = closed;
@@ -169,64 +169,68 @@ class IndexedSearch {
 
   // The start may lie anywhere, even beyond the grid's border, so its offers test the bounds.
   void ExpandStart(PathNode* start, std::int64_t x, std::int64_t y) {
-    std::uint8_t guard = 0;
-    if constexpr (Guarded) {
-      if (x >= 1 && y >= 1 && x < columns_ + 1 && y < rows_ + 1) {
-        guard = C::GuardFromMap(walls_ + CellMap::Index(x, y));
-      }
-    }
-    Offers</*Anywhere=*/true>(start, C::Index(x, y), x, y, 0, guard);
+    Offers</*Anywhere=*/true>(start, C::Index(x, y), x, y, 0);
   }
 
   // Every record but the start lies in the grid, where the border refuses what lies beyond.
-  // Without cutting, a node in column 0 or row 0 gets no diagonal at all.
   [[gnu::always_inline]] void Expand(PathNode* record, std::size_t cell, std::int64_t x,
                                      std::int64_t y, std::int32_t g) {
-    std::uint8_t guard = 0;
-    if constexpr (Guarded) {
-      if (x >= 1 && y >= 1) {
-        guard = plainWalls_ ? C::GuardFromWords(words_ + cell)
-                            : C::GuardFromMap(walls_ + CellMap::Index(x, y));
-      }
-    }
-    Offers</*Anywhere=*/false>(record, cell, x, y, g, guard);
+    Offers</*Anywhere=*/false>(record, cell, x, y, g);
   }
 
   // The neighbours in the order of the pattern.
   template <bool Anywhere>
   [[gnu::always_inline]] void Offers(PathNode* record, std::size_t cell, std::int64_t x,
-                                     std::int64_t y, std::int32_t g, std::uint8_t guard) {
+                                     std::int64_t y, std::int32_t g) {
     if constexpr (Guarded) {
-      if (guard & C::SouthEastFree) Offer<Anywhere, 1, 1>(record, cell, x, y, g);
-      if (guard & C::NorthWestFree) Offer<Anywhere, -1, -1>(record, cell, x, y, g);
-      if (guard & C::SouthWestFree) Offer<Anywhere, -1, 1>(record, cell, x, y, g);
-      if (guard & C::NorthEastFree) Offer<Anywhere, 1, -1>(record, cell, x, y, g);
+      Offer<Anywhere, true, 1, 1>(record, cell, x, y, g);
+      Offer<Anywhere, true, -1, -1>(record, cell, x, y, g);
+      Offer<Anywhere, true, -1, 1>(record, cell, x, y, g);
+      Offer<Anywhere, true, 1, -1>(record, cell, x, y, g);
     }
     if constexpr (Straight) {
-      Offer<Anywhere, 1, 0>(record, cell, x, y, g);
-      Offer<Anywhere, -1, 0>(record, cell, x, y, g);
-      Offer<Anywhere, 0, 1>(record, cell, x, y, g);
-      Offer<Anywhere, 0, -1>(record, cell, x, y, g);
+      Offer<Anywhere, false, 1, 0>(record, cell, x, y, g);
+      Offer<Anywhere, false, -1, 0>(record, cell, x, y, g);
+      Offer<Anywhere, false, 0, 1>(record, cell, x, y, g);
+      Offer<Anywhere, false, 0, -1>(record, cell, x, y, g);
     }
     if constexpr (Diagonal) {
-      Offer<Anywhere, 1, 1>(record, cell, x, y, g);
-      Offer<Anywhere, -1, -1>(record, cell, x, y, g);
-      Offer<Anywhere, -1, 1>(record, cell, x, y, g);
-      Offer<Anywhere, 1, -1>(record, cell, x, y, g);
+      Offer<Anywhere, false, 1, 1>(record, cell, x, y, g);
+      Offer<Anywhere, false, -1, -1>(record, cell, x, y, g);
+      Offer<Anywhere, false, -1, 1>(record, cell, x, y, g);
+      Offer<Anywhere, false, 1, -1>(record, cell, x, y, g);
     }
   }
 
-  // The innermost step of the search, inlined into each of its uses: one load and one
-  // comparison decide it for refused, closed and not cheaper cells alike.
+  // Whether no wall stands beside the diagonal step: both cells it passes hold 0 in
+  // `WallMap`, where the column and row beyond the grid count whatever they hold. Without
+  // cutting, a node in column 0 or row 0 gets no diagonal at all, nor does a start beyond the
+  // column and row after the grid.
   template <bool Anywhere, int Dx, int Dy>
+  [[gnu::always_inline]] bool NoCutting(std::size_t cell, std::int64_t x, std::int64_t y) const {
+    if (x < 1 || y < 1) return false;
+    if constexpr (Anywhere) {
+      if (x >= columns_ + 1 || y >= rows_ + 1) return false;
+    } else if (plainWalls_) {
+      // A neighbour holds a wall exactly where its word is `Refused`, as the words of the
+      // column and row beyond the grid are made to say.
+      return words_[cell + Dx * C::East] != C::Refused &&
+             words_[cell + Dy * C::South] != C::Refused;
+    }
+    const std::int64_t* wall = walls_ + CellMap::Index(x, y);
+    return wall[Dx * MapStride] == 0 && wall[Dy] == 0;
+  }
+
+  // The innermost step of the search, inlined into each of its uses: one load and one
+  // comparison decide it for refused, closed and not cheaper cells alike. The guard against
+  // cutting, which has no effect of its own, is asked only after that.
+  template <bool Anywhere, bool Guard, int Dx, int Dy>
   [[gnu::always_inline]] void Offer(PathNode* parent, std::size_t cell, std::int64_t x,
                                     std::int64_t y, std::int32_t g) {
-    const std::int64_t nx = x + Dx;
-    const std::int64_t ny = y + Dy;
     if constexpr (Anywhere) {
       // One unsigned comparison per axis also rejects the negative side.
-      if (static_cast<std::uint64_t>(nx) >= static_cast<std::uint64_t>(columns_) ||
-          static_cast<std::uint64_t>(ny) >= static_cast<std::uint64_t>(rows_)) {
+      if (static_cast<std::uint64_t>(x + Dx) >= static_cast<std::uint64_t>(columns_) ||
+          static_cast<std::uint64_t>(y + Dy) >= static_cast<std::uint64_t>(rows_)) {
         return;
       }
     }
@@ -235,9 +239,19 @@ class IndexedSearch {
     const std::int32_t word = words_[next];
     const std::int32_t newG = g + cost;
     if (newG >= word) return;
+    if constexpr (Guard) {
+      if (!NoCutting<Anywhere, Dx, Dy>(cell, x, y)) return;
+    }
+    // The coordinates come from the parent's record rather than registers kept for them
+    // through every offer.
+    const std::int64_t nx = parent->X + Dx;
+    const std::int64_t ny = parent->Y + Dy;
     if (word != C::Unseen) {
       // A cheaper way closes the node at once, unexpanded; its H never changes while open.
-      Close<ClosedOrigin::MovedIn>(next, nx, ny, newG, parent, open_[next].h);
+      const std::int32_t h = open_[next].H;
+      Close<ClosedOrigin::MovedIn>(
+          next, PathNode{parent, static_cast<std::int32_t>(nx), static_cast<std::int32_t>(ny),
+                         newG + h, newG, h});
       return;
     }
     Insert(parent, next, nx, ny, newG);
@@ -249,7 +263,7 @@ class IndexedSearch {
         HeuristicValue(HeuristicMode, std::llabs(x - heuristicX_), std::llabs(y - heuristicY_));
     words_[cell] = g;
     open_[cell] =
-        C::OpenCell{parent, h, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+        PathNode{parent, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), g + h, g, h};
     order_.Push(g + h, static_cast<std::uint32_t>(cell));
     inserted_[insertions_++] = static_cast<std::uint32_t>(cell);
     if constexpr (Traced) insertionOfCell_[cell] = insertions_;
@@ -262,10 +276,8 @@ class IndexedSearch {
                      static_cast<std::int64_t>(world_.ClosedList.Count() - 1);
     for (std::uint32_t entry = 0; entry < insertions_ && stillOpen > 0; ++entry) {
       const std::size_t cell = inserted_[entry];
-      const std::int32_t g = words_[cell];
-      if (g <= 0) continue;
-      const C::OpenCell& open = open_[cell];
-      *list.InsertAfterCursor() = PathNode{open.parent, open.x, open.y, g + open.h, g, open.h};
+      if (words_[cell] <= 0) continue;
+      *list.InsertAfterCursor() = open_[cell];
       if constexpr (Traced) trace_->OpenInsertion.push_back(entry + 1);
       --stillOpen;
     }
@@ -297,7 +309,7 @@ class IndexedSearch {
   SearchTrace* trace_;  // filled when `Traced`
   // The scratch's arrays, held here so that the compiler keeps their addresses in registers.
   std::int32_t* words_;
-  C::OpenCell* open_;
+  PathNode* open_;
   const std::int64_t* walls_;
   std::uint32_t* inserted_;
   std::uint32_t* insertionOfCell_;

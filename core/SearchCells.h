@@ -19,7 +19,7 @@ namespace quillfen {
 // Each cell has one signed word, ordered so that an offer of a way of cost G passes exactly
 // when G is below the word: `Unseen` lets every way in, the G of an open cell lets in only a
 // cheaper way, and refused or closed cells (below every G) let nothing in. An open cell also
-// keeps what its record needs besides G: its parent, H and coordinates.
+// keeps its record as it would be closed now, so that choosing it copies the record whole.
 class SearchCells {
  public:
   static constexpr std::int32_t Unseen = INT32_MAX;
@@ -27,13 +27,6 @@ class SearchCells {
   static constexpr std::int32_t Refused = -1;
   static constexpr std::int32_t Closed = -2;
   static constexpr std::int32_t Border = -3;  // beyond the grid and no wall
-
-  struct OpenCell {
-    PathNode* parent;
-    std::int32_t h;
-    std::int16_t x;
-    std::int16_t y;
-  };
 
   // Cell (x, y) for x from -1 to `MapColumns` and y from -1 to `MapRows`, column after column.
   static constexpr std::int64_t Stride = MapRows + 2;
@@ -45,31 +38,6 @@ class SearchCells {
   static constexpr std::ptrdiff_t West = -Stride;
   static constexpr std::ptrdiff_t South = 1;
   static constexpr std::ptrdiff_t North = -1;
-
-  // The no-cutting guard of (x, y): a bit per diagonal whose two orthogonal cells hold 0 in
-  // `WallMap`, in the order of the diagonal neighbours. Its reads may fall on the column and
-  // row beyond the grid, which count whatever they hold.
-  static constexpr std::uint8_t SouthEastFree = 0x1;
-  static constexpr std::uint8_t NorthWestFree = 0x2;
-  static constexpr std::uint8_t SouthWestFree = 0x4;
-  static constexpr std::uint8_t NorthEastFree = 0x8;
-  [[gnu::always_inline]] static std::uint8_t Guard(bool east, bool west, bool south, bool north) {
-    return static_cast<std::uint8_t>(
-        (!east && !south ? SouthEastFree : 0) | (!west && !north ? NorthWestFree : 0) |
-        (!west && !south ? SouthWestFree : 0) | (!east && !north ? NorthEastFree : 0));
-  }
-  // From the map itself, for any cell whose four neighbours lie in the map.
-  [[gnu::always_inline]] static std::uint8_t GuardFromMap(const std::int64_t* wallAtCell) {
-    return Guard(wallAtCell[MapStride] != 0, wallAtCell[-MapStride] != 0, wallAtCell[1] != 0,
-                 wallAtCell[-1] != 0);
-  }
-  // From the words, for a grid cell in column 1 or row 1 and beyond, while `PlainWalls`:
-  // then a neighbour holds a wall exactly where its word is `Refused`, as the words of the
-  // column and row beyond the grid are made to say.
-  [[gnu::always_inline]] static std::uint8_t GuardFromWords(const std::int32_t* wordAtCell) {
-    return Guard(wordAtCell[East] == Refused, wordAtCell[West] == Refused,
-                 wordAtCell[South] == Refused, wordAtCell[North] == Refused);
-  }
 
   SearchCells() : words_(CellCount, Border), open_(CellCount) {}
 
@@ -86,11 +54,11 @@ class SearchCells {
   const std::int32_t* Words() const { return words_.data(); }
   // Whether every grid cell of `WallMap` held 0 or 1 at the last `Reset`.
   bool PlainWalls() const { return plainWalls_; }
-  OpenCell* Open() { return open_.data(); }
+  PathNode* Open() { return open_.data(); }
 
  private:
   std::vector<std::int32_t> words_;
-  std::vector<OpenCell> open_;  // valid while the cell is open
+  std::vector<PathNode> open_;  // valid while the cell is open
   bool plainWalls_ = true;
 };
 
