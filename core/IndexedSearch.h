@@ -144,12 +144,12 @@ class IndexedSearch {
 
   // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
   std::size_t TakeLowestF() {
-    for (;;) {
-      const std::uint32_t cell = order_.TryPopFirst();
-      if (cell == OpenQueue::Run::NoEntry) return NoCell;
+    std::uint32_t cell;
+    while (order_.TryPopFirst(cell)) {
       // A cell that is no longer open was moved to the closed list by a cheaper way.
       if (words_[cell] > 0) return cell;
     }
+    return NoCell;
   }
 
   void TraceClosed(std::uint32_t insertion, ClosedOrigin origin) {

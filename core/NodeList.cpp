@@ -77,7 +77,7 @@ std::pair<NodeList::Link*, NodeList::Link*> NodeList::TakeSlots() {
   return {next, BlockEnd()};
 }
 
-void NodeList::AcceptAppended(Link* last, Link* next, std::size_t count) {
+void NodeList::AcceptAppended(Link* last, Link* next, std::size_t startSlot) {
   nextSlot_ = static_cast<std::size_t>(next - blocks_[nextBlock_].get());
   if (nextSlot_ == BlockSize) {  // as `Allocate` leaves a full block
     ++nextBlock_;
@@ -85,7 +85,7 @@ void NodeList::AcceptAppended(Link* last, Link* next, std::size_t count) {
   }
   last_ = last;
   cursor_ = last;
-  count_ += count;
+  count_ += SlotNumber() - startSlot;
   ++changes_;
 }
 

@@ -86,7 +86,9 @@ class NodeList {
   Link* Allocate();
   Link* NextSlot();
   Link* BlockEnd();
-  void AcceptAppended(Link* last, Link* next, std::size_t count);
+  void AcceptAppended(Link* last, Link* next, std::size_t startSlot);
+  // Slots numbered across the blocks, from the first slot of the first block.
+  std::size_t SlotNumber() const { return nextBlock_ * BlockSize + nextSlot_; }
   void Release(Link* link);
   static Link* AsLink(PathNode* record) { return static_cast<Link*>(record); }
 
@@ -112,7 +114,11 @@ class NodeList {
 class NodeList::Appender {
  public:
   explicit Appender(NodeList& list)
-      : list_(list), last_(list.last_), next_(list.NextSlot()), end_(list.BlockEnd()) {}
+      : list_(list),
+        last_(list.last_),
+        next_(list.NextSlot()),
+        end_(list.BlockEnd()),
+        start_(list.SlotNumber()) {}
 
   [[gnu::always_inline]] PathNode* Append(const PathNode& record) {
     if (next_ == end_) [[unlikely]] {
@@ -128,19 +134,18 @@ class NodeList::Appender {
       list_.first_ = link;
     }
     last_ = link;
-    ++count_;
     return link;
   }
 
   // Hands the records to the list; the cursor is on the last one.
-  void Finish() { list_.AcceptAppended(last_, next_, count_); }
+  void Finish() { list_.AcceptAppended(last_, next_, start_); }
 
  private:
   NodeList& list_;
   Link* last_;
   Link* next_;
   Link* end_;
-  std::size_t count_ = 0;
+  std::size_t start_;  // the number of the first slot appended to; the slots count the records
 };
 
 // Inline: the search inserts one record per closed node, in its innermost loop.

@@ -32,8 +32,6 @@ class OpenQueue {
 
   class Run {
    public:
-    static constexpr std::uint32_t NoEntry = UINT32_MAX;
-
     explicit Run(OpenQueue& queue)
         : buckets_(queue.buckets_.get()),
           filled_(queue.filled_.data()),
@@ -70,11 +68,13 @@ class OpenQueue {
     // Removes the first entry and returns its number. The queue must not be empty.
     [[gnu::always_inline]] std::uint32_t PopFirst() { return TakeFirst(LowestFilled()); }
 
-    // Removes the first entry and returns its number, or `NoEntry` when the queue is empty:
-    // the mark beyond the room for values ends the scan, so the queue keeps no count.
-    [[gnu::always_inline]] std::uint32_t TryPopFirst() {
+    // Removes the first entry into `entry`, or says that the queue is empty: the mark beyond
+    // the room for values ends the scan, so the queue keeps no count.
+    [[gnu::always_inline]] bool TryPopFirst(std::uint32_t& entry) {
       const std::size_t value = LowestFilled();
-      return value < end_ ? TakeFirst(value) : NoEntry;
+      if (value >= end_) return false;
+      entry = TakeFirst(value);
+      return true;
     }
 
    private:
