@@ -115,7 +115,7 @@ class NodeList::Appender {
  public:
   explicit Appender(NodeList& list)
       : list_(list),
-        last_(list.last_),
+        last_(list.last_ != nullptr ? list.last_ : &before_),
         next_(list.NextSlot()),
         end_(list.BlockEnd()),
         start_(list.SlotNumber()) {}
@@ -128,19 +128,24 @@ class NodeList::Appender {
     static_cast<PathNode&>(*link) = record;
     link->Prev = last_;
     link->Next = nullptr;
-    if (last_ != nullptr) {
-      last_->Next = link;
-    } else {
-      list_.first_ = link;
-    }
+    last_->Next = link;
     last_ = link;
     return link;
   }
 
   // Hands the records to the list; the cursor is on the last one.
-  void Finish() { list_.AcceptAppended(last_, next_, start_); }
+  void Finish() {
+    if (before_.Next != nullptr) {  // appended to an empty list
+      before_.Next->Prev = nullptr;
+      list_.first_ = before_.Next;
+    }
+    list_.AcceptAppended(last_ != &before_ ? last_ : nullptr, next_, start_);
+  }
 
  private:
+  // Stands before the first record while the list is empty, so that each record links to
+  // the one before it without a test.
+  Link before_;
   NodeList& list_;
   Link* last_;
   Link* next_;
