@@ -87,14 +87,15 @@ class IndexedSearch {
       if (expansions >= stopAfter) {
         // Stopped before the choice: the chosen cell is still open, and stays so.
         progress.Stopped = true;
-        progress.NextChosen = CellRef{open_[chosen].X, open_[chosen].Y};
+        progress.NextChosen = CellRef{open_[chosen].x, open_[chosen].y};
         break;
       }
-      const PathNode& record = open_[chosen];
-      const std::int64_t x = record.X;
-      const std::int64_t y = record.Y;
-      const std::int32_t g = record.G;
-      lastChosen = Close<ClosedOrigin::Chosen>(chosen, record);
+      const C::OpenCell& open = open_[chosen];
+      const std::int64_t x = open.x;
+      const std::int64_t y = open.y;
+      const std::int32_t g = words_[chosen];
+      lastChosen = Close<ClosedOrigin::Chosen>(
+          chosen, PathNode{open.parent, open.x, open.y, g + open.h, g, open.h});
       Expand(lastChosen, chosen, x, y, g);
       ++expansions;
     }
@@ -248,7 +249,7 @@ class IndexedSearch {
     const std::int64_t ny = parent->Y + Dy;
     if (word != C::Unseen) {
       // A cheaper way closes the node at once, unexpanded; its H never changes while open.
-      const std::int32_t h = open_[next].H;
+      const std::int32_t h = open_[next].h;
       Close<ClosedOrigin::MovedIn>(
           next, PathNode{parent, static_cast<std::int32_t>(nx), static_cast<std::int32_t>(ny),
                          newG + h, newG, h});
@@ -263,7 +264,7 @@ class IndexedSearch {
         HeuristicValue(HeuristicMode, std::llabs(x - heuristicX_), std::llabs(y - heuristicY_));
     words_[cell] = g;
     open_[cell] =
-        PathNode{parent, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), g + h, g, h};
+        C::OpenCell{parent, h, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     order_.Push(g + h, static_cast<std::uint32_t>(cell));
     inserted_[insertions_++] = static_cast<std::uint32_t>(cell);
     if constexpr (Traced) insertionOfCell_[cell] = insertions_;
@@ -277,7 +278,9 @@ class IndexedSearch {
     for (std::uint32_t entry = 0; entry < insertions_ && stillOpen > 0; ++entry) {
       const std::size_t cell = inserted_[entry];
       if (words_[cell] <= 0) continue;
-      *list.InsertAfterCursor() = open_[cell];
+      const C::OpenCell& open = open_[cell];
+      const std::int32_t g = words_[cell];
+      *list.InsertAfterCursor() = PathNode{open.parent, open.x, open.y, g + open.h, g, open.h};
       if constexpr (Traced) trace_->OpenInsertion.push_back(entry + 1);
       --stillOpen;
     }
@@ -309,7 +312,7 @@ class IndexedSearch {
   SearchTrace* trace_;  // filled when `Traced`
   // The scratch's arrays, held here so that the compiler keeps their addresses in registers.
   std::int32_t* words_;
-  PathNode* open_;
+  C::OpenCell* open_;
   const std::int64_t* walls_;
   std::uint32_t* inserted_;
   std::uint32_t* insertionOfCell_;

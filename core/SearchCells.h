@@ -19,7 +19,7 @@ namespace quillfen {
 // Each cell has one signed word, ordered so that an offer of a way of cost G passes exactly
 // when G is below the word: `Unseen` lets every way in, the G of an open cell lets in only a
 // cheaper way, and refused or closed cells (below every G) let nothing in. An open cell also
-// keeps its record as it would be closed now, so that choosing it copies the record whole.
+// keeps what its record needs besides G: its parent, H and coordinates.
 class SearchCells {
  public:
   static constexpr std::int32_t Unseen = INT32_MAX;
@@ -27,6 +27,15 @@ class SearchCells {
   static constexpr std::int32_t Refused = -1;
   static constexpr std::int32_t Closed = -2;
   static constexpr std::int32_t Border = -3;  // beyond the grid and no wall
+
+  // Half the size of a record: the cells of a large search are read again after the frame's
+  // wait, when little of them is still cached.
+  struct OpenCell {
+    PathNode* parent;
+    std::int32_t h;
+    std::int16_t x;
+    std::int16_t y;
+  };
 
   // Cell (x, y) for x from -1 to `MapColumns` and y from -1 to `MapRows`, column after column.
   static constexpr std::int64_t Stride = MapRows + 2;
@@ -54,11 +63,11 @@ class SearchCells {
   const std::int32_t* Words() const { return words_.data(); }
   // Whether every grid cell of `WallMap` held 0 or 1 at the last `Reset`.
   bool PlainWalls() const { return plainWalls_; }
-  PathNode* Open() { return open_.data(); }
+  OpenCell* Open() { return open_.data(); }
 
  private:
   std::vector<std::int32_t> words_;
-  std::vector<PathNode> open_;  // valid while the cell is open
+  std::vector<OpenCell> open_;  // valid while the cell is open
   bool plainWalls_ = true;
 };
 
