@@ -76,7 +76,8 @@ class IndexedSearch {
     if constexpr (Traced) TraceClosed(0, ClosedOrigin::Start);
     ExpandStart(start, sx, sy);
     SearchProgress progress;
-    std::int64_t expansions = 0;  // a local: the progress is written through a pointer
+    // Counted apart: a field of the returned progress would be written out at every choice.
+    std::int64_t expansions = 0;
     PathNode* lastChosen = nullptr;
     // The search ends once the target has a closed record of its own, whether it was chosen
     // or moved, and wherever that record stands in the closed list; the start record does not
@@ -277,9 +278,9 @@ class IndexedSearch {
                      static_cast<std::int64_t>(world_.ClosedList.Count() - 1);
     for (std::uint32_t entry = 0; entry < insertions_ && stillOpen > 0; ++entry) {
       const std::size_t cell = inserted_[entry];
-      if (words_[cell] <= 0) continue;
-      const C::OpenCell& open = open_[cell];
       const std::int32_t g = words_[cell];
+      if (g <= 0) continue;
+      const C::OpenCell& open = open_[cell];
       *list.InsertAfterCursor() = PathNode{open.parent, open.x, open.y, g + open.h, g, open.h};
       if constexpr (Traced) trace_->OpenInsertion.push_back(entry + 1);
       --stillOpen;

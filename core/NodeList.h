@@ -119,6 +119,8 @@ class NodeList::Appender {
         next_(list.NextSlot()),
         end_(list.BlockEnd()),
         start_(list.SlotNumber()) {}
+  Appender(const Appender&) = delete;  // the records may link to its own `before_`
+  Appender& operator=(const Appender&) = delete;
 
   [[gnu::always_inline]] PathNode* Append(const PathNode& record) {
     if (next_ == end_) [[unlikely]] {

@@ -14,7 +14,8 @@ namespace quillfen {
 // per run, and gets them back.
 //
 // One first-in-first-out bucket per F value keeps the push order within a value; a bit per
-// value marks the buckets that hold entries, so the lowest one is found 64 values at a time.
+// value marks the buckets that hold entries, so the lowest one is found 64 values at a time,
+// and a mark that is always set beyond the values ends the search for one in an empty queue.
 // F may go down between pops; the lowest bucket then simply moves back. An entry whose
 // record has left the open list some other way stays behind; the search skips it.
 //
