@@ -106,6 +106,10 @@ struct ShortLine {
   std::int8_t Pixels;
 };
 constexpr int ShortReach = 4;
+constexpr std::int64_t ShortSpan = 2 * ShortReach;
+constexpr std::size_t ShortIndex(std::int64_t dx, std::int64_t dy) {
+  return static_cast<std::size_t>(dx + ShortReach) * 9 + static_cast<std::size_t>(dy + ShortReach);
+}
 constexpr std::array<ShortLine, 81> ShortLines = [] {
   std::array<ShortLine, 81> lines{};
   for (int dx = -ShortReach; dx <= ShortReach; ++dx) {
@@ -113,10 +117,9 @@ constexpr std::array<ShortLine, 81> ShortLines = [] {
       const int columns = dx < 0 ? -dx : dx;
       const int rows = dy < 0 ? -dy : dy;
       if (columns != 0 && rows != 0 && columns != rows) continue;
-      lines[static_cast<std::size_t>((dx + ShortReach) * 9 + dy + ShortReach)] = {
-          static_cast<std::int8_t>((dx > 0) - (dx < 0)),
-          static_cast<std::int8_t>((dy > 0) - (dy < 0)),
-          static_cast<std::int8_t>((columns > rows ? columns : rows) + 1)};
+      lines[ShortIndex(dx, dy)] = {static_cast<std::int8_t>((dx > 0) - (dx < 0)),
+                                   static_cast<std::int8_t>((dy > 0) - (dy < 0)),
+                                   static_cast<std::int8_t>((columns > rows ? columns : rows) + 1)};
     }
   }
   return lines;
@@ -131,23 +134,26 @@ constexpr std::array<ShortLine, 81> ShortLines = [] {
 void ClippedRaster::Lines(std::span<const LineSegment> lines, std::uint32_t pixel) {
   const std::ptrdiff_t width = width_;
   const int top = firstRow_;
-  const auto innerColumns = static_cast<std::uint64_t>(width_ - 2 * ShortReach);
-  const auto innerRows = static_cast<std::uint64_t>(lastRow_ - firstRow_ + 1 - 2 * ShortReach);
+  // The first ends whose lines of any short step stay in the window; none in a narrow one.
+  const auto innerColumns =
+      static_cast<std::uint64_t>(std::max<std::int64_t>(width_ - ShortSpan, 0));
+  const auto innerRows = static_cast<std::uint64_t>(
+      std::max<std::int64_t>(std::int64_t{lastRow_} - firstRow_ + 1 - ShortSpan, 0));
   std::uint32_t* const pixels = pixels_;
   for (const LineSegment& line : lines) {
     const std::int64_t dx = std::int64_t{line.X2} - line.X1;
     const std::int64_t dy = std::int64_t{line.Y2} - line.Y1;
     // Unsigned comparisons also refuse values below their ranges.
     const int near =
-        static_cast<int>(static_cast<std::uint64_t>(dx + ShortReach) <= 2 * ShortReach) &
-        static_cast<int>(static_cast<std::uint64_t>(dy + ShortReach) <= 2 * ShortReach) &
+        static_cast<int>(static_cast<std::uint64_t>(dx + ShortReach) <=
+                         static_cast<std::uint64_t>(ShortSpan)) &
+        static_cast<int>(static_cast<std::uint64_t>(dy + ShortReach) <=
+                         static_cast<std::uint64_t>(ShortSpan)) &
         static_cast<int>(static_cast<std::uint64_t>(std::int64_t{line.X1} - ShortReach) <
                          innerColumns) &
         static_cast<int>(static_cast<std::uint64_t>(std::int64_t{line.Y1} - top - ShortReach) <
                          innerRows);
-    const ShortLine shortLine =
-        near != 0 ? ShortLines[static_cast<std::size_t>((dx + ShortReach) * 9 + dy + ShortReach)]
-                  : ShortLine{0, 0, 0};
+    const ShortLine shortLine = near != 0 ? ShortLines[ShortIndex(dx, dy)] : ShortLine{0, 0, 0};
     if (shortLine.Pixels == 0) {
       Line(line.X1, line.Y1, line.X2, line.Y2, pixel);
       continue;
