@@ -106,7 +106,7 @@ struct ShortLine {
   std::int8_t Pixels;
 };
 constexpr int ShortReach = 4;
-constexpr std::int64_t ShortSpan = 2 * ShortReach;
+constexpr std::int64_t ShortSpan = std::int64_t{2} * ShortReach;
 constexpr std::size_t ShortIndex(std::int64_t dx, std::int64_t dy) {
   return static_cast<std::size_t>(dx + ShortReach) * 9 + static_cast<std::size_t>(dy + ShortReach);
 }
