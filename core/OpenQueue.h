@@ -36,7 +36,7 @@ class OpenQueue {
     explicit Run(OpenQueue& queue)
         : buckets_(queue.buckets_.get()),
           filled_(queue.filled_.data()),
-          next_(queue.next_.data()),
+          next_(queue.next_.get()),
           end_(queue.values_) {}
     // Only the marks of this run can be left; the buckets need nothing. Inline, so that the
     // run stays in the search's registers.
@@ -114,7 +114,8 @@ class OpenQueue {
   // A bit per F: the bucket holds entries; one more word holds the mark beyond the values,
   // which no run clears, since no value lies in its word.
   std::vector<std::uint64_t> filled_;
-  std::vector<std::uint32_t> next_;  // by entry: the next entry of its bucket
+  // By entry: the next entry of its bucket, written when that entry is pushed.
+  std::unique_ptr<std::uint32_t[]> next_;
 };
 
 }  // namespace quillfen

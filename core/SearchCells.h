@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/Grid.h"
@@ -48,7 +49,8 @@ class SearchCells {
   static constexpr std::ptrdiff_t South = 1;
   static constexpr std::ptrdiff_t North = -1;
 
-  SearchCells() : words_(CellCount, Border), open_(CellCount) {}
+  SearchCells()
+      : words_(CellCount, Border), open_(std::make_unique_for_overwrite<OpenCell[]>(CellCount)) {}
 
   // Makes the cells of the grid unseen, or refused where `WallMap` holds 1, and refuses the
   // border around it (as `Refused` where the column and row just beyond the grid hold a wall
@@ -63,11 +65,12 @@ class SearchCells {
   const std::int32_t* Words() const { return words_.data(); }
   // Whether every grid cell of `WallMap` held 0 or 1 at the last `Reset`.
   bool PlainWalls() const { return plainWalls_; }
-  OpenCell* Open() { return open_.data(); }
+  OpenCell* Open() { return open_.get(); }
 
  private:
   std::vector<std::int32_t> words_;
-  std::vector<OpenCell> open_;  // valid while the cell is open
+  // Valid while the cell is open, so never filled: a new world costs no pass over it.
+  std::unique_ptr<OpenCell[]> open_;
   bool plainWalls_ = true;
 };
 

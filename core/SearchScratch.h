@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/Grid.h"
@@ -25,10 +26,13 @@ struct SearchScratch {
   SearchMemo Memo;    // what the last complete search read and left
   // Which open cell is taken next; the queue holds cells, each at most once per search.
   OpenQueue OpenOrder{SearchCells::CellCount, FBound};
-  // The cells of the running search by insertion number, from 0.
-  std::vector<std::uint32_t> Inserted = std::vector<std::uint32_t>(MostInsertions);
+  // The cells of the running search by insertion number, from 0. Like the next two, written
+  // before it is read, so it is left unfilled: a new world then costs no pass over it.
+  std::unique_ptr<std::uint32_t[]> Inserted =
+      std::make_unique_for_overwrite<std::uint32_t[]>(MostInsertions);
   // The insertion number (from 1) of each open cell, kept only by traced searches.
-  std::vector<std::uint32_t> InsertionOfCell = std::vector<std::uint32_t>(SearchCells::CellCount);
+  std::unique_ptr<std::uint32_t[]> InsertionOfCell =
+      std::make_unique_for_overwrite<std::uint32_t[]>(SearchCells::CellCount);
 };
 
 }  // namespace quillfen
