@@ -204,5 +204,32 @@ TEST(NodeList, ForEachMatchesTheCursorWalkAfterAnyEdits) {
   }
 }
 
+// The search's appender on a list that already holds records, past the end of a block: the
+// records follow the old ones, the cursor is on the last, and removing and inserting by the
+// cursor still finds the links in both directions.
+TEST_F(ThreeRecords, AppenderContinuesAListThatHoldsRecords) {
+  constexpr int Appended = 5000;
+  list.SelectLast();
+  {
+    NodeList::Appender appender(list);
+    for (int x = 4; x < 4 + Appended; ++x) appender.Append(PathNode{nullptr, x, 0, 0, 0, 0});
+    appender.Finish();
+  }
+  EXPECT_EQ(list.Count(), static_cast<std::size_t>(3 + Appended));
+  ASSERT_NE(list.CursorRecord(), nullptr);
+  EXPECT_EQ(list.CursorRecord()->X, 3 + Appended);
+  std::vector<int> expected(3 + Appended);
+  for (int x = 1; x <= 3 + Appended; ++x) expected[static_cast<std::size_t>(x - 1)] = x;
+  EXPECT_EQ(Walk(list), expected);
+  // The first appended record's link back to the old last one, used by a removal.
+  list.Rewind();
+  for (int step = 0; step < 4; ++step) list.Advance();
+  list.RemoveAtCursor();
+  ASSERT_NE(list.CursorRecord(), nullptr);
+  EXPECT_EQ(list.CursorRecord()->X, 3);
+  list.InsertAfterCursor()->X = 4;
+  EXPECT_EQ(Walk(list), expected);
+}
+
 }  // namespace
 }  // namespace quillfen

@@ -48,5 +48,30 @@ TEST(OpenQueue, NextRunStartsEmptyAfterEntriesWereLeft) {
   EXPECT_EQ(PopOrder(queue, {200, 30}), (std::vector<std::uint32_t>{1, 0}));
 }
 
+// The scan for the lowest value ends on a mark beyond the room for values, wherever that room
+// ends within a word of the marks; the highest value lies right next to it.
+TEST(OpenQueue, TryPopFirstSaysEmptyBeforeTheFirstPushAndAfterTheLastPop) {
+  for (const std::size_t values : {2u, 63u, 64u, 65u, 100u, 128u}) {
+    SCOPED_TRACE(values);
+    OpenQueue queue(4, values);
+    OpenQueue::Run run(queue);
+    std::uint32_t entry = 99;
+    EXPECT_FALSE(run.TryPopFirst(entry));
+    EXPECT_TRUE(run.Empty());
+    const auto highest = static_cast<std::int32_t>(values - 1);
+    run.Push(highest, 2);
+    run.Push(0, 3);
+    run.Push(highest, 1);
+    ASSERT_TRUE(run.TryPopFirst(entry));
+    EXPECT_EQ(entry, 3u);
+    ASSERT_TRUE(run.TryPopFirst(entry));
+    EXPECT_EQ(entry, 2u);
+    ASSERT_TRUE(run.TryPopFirst(entry));
+    EXPECT_EQ(entry, 1u);
+    EXPECT_FALSE(run.TryPopFirst(entry));
+    EXPECT_TRUE(run.Empty());
+  }
+}
+
 }  // namespace
 }  // namespace quillfen
