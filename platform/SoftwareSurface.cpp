@@ -101,13 +101,16 @@ void SoftwareSurface::DrawCellLayer(const CellLayer& layer) {
 void SoftwareSurface::DrawLines(std::span<const LineSegment> lines, Colour colour) {
   if (!drawing_ || lines.empty()) return;
   Settle();
-  int top = lines.front().Y1;
-  int bottom = top;
-  for (const LineSegment& line : lines) {
-    top = std::min({top, line.Y1, line.Y2});
-    bottom = std::max({bottom, line.Y1, line.Y2});
+  // After a clear every row counts as changed already, and a full redraw starts with one.
+  if (changed_.First > 0 || changed_.Last < SurfaceHeight - 1) {
+    int top = lines.front().Y1;
+    int bottom = top;
+    for (const LineSegment& line : lines) {
+      top = std::min({top, line.Y1, line.Y2});
+      bottom = std::max({bottom, line.Y1, line.Y2});
+    }
+    NoteRows(top, bottom);
   }
-  NoteRows(top, bottom);
   raster_.Lines(lines, PixelFromColour(colour));
 }
 
