@@ -14,6 +14,13 @@ SoftwareSurface::SoftwareSurface(TextRasterizer& text, Presenter& presenter)
       heldClear_(PixelFromColour(Colour())),
       raster_(pixels_.get(), SurfaceWidth, 0, SurfaceHeight - 1) {}
 
+void SoftwareSurface::Restart() {
+  heldClear_ = PixelFromColour(Colour());
+  drawing_ = false;
+  mode_ = DrawingModeFilled;
+  changed_ = RowSpan::All(SurfaceHeight);
+}
+
 void SoftwareSurface::ClearSurface(Colour colour) {
   heldClear_ = PixelFromColour(colour);
   NoteRows(0, SurfaceHeight - 1);

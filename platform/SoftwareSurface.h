@@ -49,6 +49,11 @@ class SoftwareSurface final : public Surface {
   void DrawCellLayer(const CellLayer& layer) override;
   void DrawLines(std::span<const LineSegment> lines, Colour colour) override;
 
+  // Back to the state of a new surface: a held clear to black, drawing closed, every row to
+  // present. The glyphs stay, as the rasterizer they came from does; the buffer is not made
+  // again, which spares a program started anew the first touch of every page of it.
+  void Restart();
+
   bool DrawingOpen() const { return drawing_; }
   DrawingMode Mode() const { return mode_; }
   // The colour of one pixel of the back buffer; (x, y) must lie on the surface.

@@ -352,6 +352,32 @@ TEST_F(SoftwareSurfaceTest, PresentingHandsOverTheBufferAndKeepsIt) {
   EXPECT_EQ(CopyPixels(surface), before);
 }
 
+// A restarted surface is a new one to its next user, whatever was left open or held back.
+TEST_F(SoftwareSurfaceTest, RestartedSurfaceActsAsANewOne) {
+  PatternRasterizer freshGlyphs;
+  CountingPresenter freshPresenter;
+  SoftwareSurface fresh{freshGlyphs, freshPresenter};
+  OpenOnBackdrop();
+  surface.SetDrawingMode(DrawingModeOutlined);
+  surface.DrawTextAt(10, 10, "12", Paint);
+  surface.PresentSurface();  // nothing left to present, drawing still open
+  surface.Restart();
+  EXPECT_FALSE(surface.DrawingOpen());
+  EXPECT_EQ(surface.Mode(), DrawingModeFilled);
+  EXPECT_EQ(CopyPixels(surface), CopyPixels(fresh));
+  // The next present shows every row, and drawing starts as on the new surface.
+  for (SoftwareSurface* each : {&surface, &fresh}) {
+    each->BeginDrawing();
+    each->DrawBox(3, 4, 20, 9, Paint);
+    each->DrawTextAt(30, 40, "12", Paint);
+    each->EndDrawing();
+    each->PresentSurface();
+  }
+  EXPECT_EQ(presenter.LastChangedRows().First, 0);
+  EXPECT_EQ(presenter.LastChangedRows().Last, H - 1);
+  EXPECT_EQ(CopyPixels(surface), CopyPixels(fresh));
+}
+
 TEST(Windows1252, MapsItsOwnCharactersAndPassesLatin1Through) {
   constexpr std::pair<unsigned char, char16_t> Cases[] = {
       {'A', u'A'},       {0xE4, u'\u00E4'}, {0xDF, u'\u00DF'}, {0x80, u'\u20AC'},

@@ -8,8 +8,6 @@
 #include "app/StartUpSequence.h"
 #include "app/StatusLine.h"
 #include "platform/SoftwareSurface.h"
-#include "tests/doubles/CountingPresenter.h"
-#include "tests/doubles/PatternRasterizer.h"
 #include "tests/doubles/RecordingMouse.h"
 #include "tests/doubles/ScriptedKeyboard.h"
 #include "tests/doubles/ScriptedPointer.h"
@@ -19,30 +17,28 @@ namespace quillfen {
 
 // One run of the program, from start-up to shut-down, with its own facilities.
 struct FrameDriver::Program {
-  Program(RandomSource& random, SearchListener& searches)
-      : platform{toolkit, keyboard, mouse, pointer, surface, random, &searches} {}
+  Program(RandomSource& random, SearchListener& searches, SoftwareSurface& screen)
+      : platform{toolkit, keyboard, mouse, pointer, screen, random, &searches} {}
 
   World world;
   ScriptedToolkit toolkit{ScriptedToolkit::TextHistory::Dropped};
   ScriptedKeyboard keyboard;
   RecordingMouse mouse;  // the program uses nothing of the mouse but its calls
   ScriptedPointer pointer;
-  PatternRasterizer font;
-  CountingPresenter presenter;
-  SoftwareSurface surface{font, presenter};
   Platform platform;
   StatusLine status;
 };
 
 FrameDriver::FrameDriver(std::uint64_t randomSeed)
     : random_(randomSeed),
-      ownChecker_(std::make_unique<InvariantChecker>()),
-      checker_(*ownChecker_) {
+      ownShared_(std::make_unique<DriverShared>()),
+      shared_(*ownShared_),
+      checker_(shared_.Checker) {
   StartProgram();
 }
 
-FrameDriver::FrameDriver(std::uint64_t randomSeed, InvariantChecker& checker)
-    : random_(randomSeed), checker_(checker) {
+FrameDriver::FrameDriver(std::uint64_t randomSeed, DriverShared& shared)
+    : random_(randomSeed), shared_(shared), checker_(shared.Checker) {
   StartProgram();
 }
 
@@ -54,7 +50,8 @@ const World& FrameDriver::CurrentWorld() const {
 
 void FrameDriver::StartProgram() {
   program_.reset();
-  program_ = std::make_unique<Program>(random_, searchCheck_);
+  shared_.Surface.Restart();
+  program_ = std::make_unique<Program>(random_, searchCheck_, shared_.Surface);
   checker_.Restart();
   heldKeys_ = 0;
   foreground_ = true;
@@ -96,7 +93,7 @@ std::optional<Violation> FrameDriver::RunOneFrame() {
   Program& program = *program_;
   const bool escapeSeen = foreground_ && (heldKeys_ & EscapeKeyBit) != 0;
   const bool shutDownExpected = closeQueued_ || escapeSeen;
-  const int presentsBefore = program.presenter.Presents();
+  const int presentsBefore = shared_.Presenter.Presents();
   searchViolation_.reset();
 
   const bool shutDown =
@@ -108,8 +105,8 @@ std::optional<Violation> FrameDriver::RunOneFrame() {
     StartProgram();
     return broken;
   }
-  if (!broken && (program.presenter.Presents() != presentsBefore + 1 ||
-                  program.surface.DrawingOpen() || program.toolkit.HasPendingEvents())) {
+  if (!broken && (shared_.Presenter.Presents() != presentsBefore + 1 ||
+                  shared_.Surface.DrawingOpen() || program.toolkit.HasPendingEvents())) {
     broken = Violation{"frame",
                        "the frame left events waiting, drawing open or did not present "
                        "exactly once"};

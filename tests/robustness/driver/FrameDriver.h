@@ -6,6 +6,7 @@
 
 #include "core/World.h"
 #include "editing/StoredSearch.h"
+#include "tests/robustness/driver/DriverShared.h"
 #include "tests/robustness/driver/SeededRandom.h"
 #include "tests/robustness/driver/UserAction.h"
 #include "tests/robustness/driver/WorldInvariants.h"
@@ -21,8 +22,8 @@ namespace quillfen {
 class FrameDriver {
  public:
   explicit FrameDriver(std::uint64_t randomSeed);
-  // With a checker that outlives the driver, so that its buffers serve driver after driver.
-  FrameDriver(std::uint64_t randomSeed, InvariantChecker& checker);
+  // With a checker and a screen that outlive the driver, to serve driver after driver.
+  FrameDriver(std::uint64_t randomSeed, DriverShared& shared);
   ~FrameDriver();
   FrameDriver(const FrameDriver&) = delete;
   FrameDriver& operator=(const FrameDriver&) = delete;
@@ -59,7 +60,8 @@ class FrameDriver {
   void ApplyHeldKeys();
 
   SeededRandom random_;
-  std::unique_ptr<InvariantChecker> ownChecker_;
+  std::unique_ptr<DriverShared> ownShared_;
+  DriverShared& shared_;
   InvariantChecker& checker_;
   SearchCheck searchCheck_{*this};
   std::int64_t searches_ = 0;

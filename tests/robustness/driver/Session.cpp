@@ -64,10 +64,9 @@ class Shrinker {
 
 std::optional<SessionFailure> RunSession(std::span<const UserAction> actions, std::uint64_t seed,
                                          SessionTotals* totals) {
-  // Filling a checker's buffers afresh costs more than many a short session, so one checker
-  // serves every session of the thread; sessions never nest.
-  thread_local InvariantChecker checker;
-  FrameDriver driver(seed, checker);
+  // One checker and one screen serve every session of the thread; sessions never nest.
+  thread_local DriverShared shared;
+  FrameDriver driver(seed, shared);
   std::optional<SessionFailure> failure;
   for (std::size_t i = 0; i < actions.size() && !failure; ++i) {
     if (std::optional<Violation> broken = driver.Apply(actions[i])) {
