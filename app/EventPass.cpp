@@ -1,8 +1,8 @@
 #include "app/EventPass.h"
 
 #include "app/ControlIds.h"
-#include "app/InspectorSession.h"
 #include "app/MapFileControls.h"
+#include "app/ViewerSession.h"
 #include "app/WatchControls.h"
 #include "editing/MapOperations.h"
 #include "editing/StoredSearch.h"
@@ -40,7 +40,7 @@ void ActOnControl(World& world, Platform& platform, int controlId) {
   }
 }
 
-PassOutcome RunEventPass(World& world, Platform& platform, InspectorSession* inspector) {
+PassOutcome RunEventPass(World& world, Platform& platform, ViewerSession* inspector) {
   AppState& state = world.State;
   do {
     state.LastEvent = platform.Controls.PollEvent();

@@ -5,7 +5,7 @@
 
 namespace quillfen {
 
-void RunMainLoop(World& world, Platform& platform, InspectorSession* inspector) {
+void RunMainLoop(World& world, Platform& platform, ViewerSession* inspector) {
   StatusLine status;
   while (RunFrame(world, platform, status, inspector) == FrameOutcome::Continue) {
   }

@@ -4,15 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "app/InspectorSession.h"
 #include "app/MapFileAccess.h"
 #include "app/Platform.h"
+#include "app/ViewerSession.h"
 #include "core/World.h"
 #include "platform/SoftwareSurface.h"
 #include "platform/SystemRandom.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtFileDialogs.h"
-#include "platform/qt/QtInspector.h"
 #include "platform/qt/QtKeyboard.h"
 #include "platform/qt/QtMouse.h"
 #include "platform/qt/QtPointer.h"
@@ -20,6 +19,7 @@
 #include "platform/qt/QtTerminationSignals.h"
 #include "platform/qt/QtTextRasterizer.h"
 #include "platform/qt/QtToolkit.h"
+#include "platform/qt/QtViewer.h"
 
 namespace quillfen {
 
@@ -57,8 +57,8 @@ class QtProgram {
   std::unique_ptr<MapFileAccess> files_;
   std::unique_ptr<World> world_;
   std::unique_ptr<QtTerminationSignals> signals_;
-  std::unique_ptr<InspectorSession> inspector_;
-  std::unique_ptr<QtInspector> inspectorWindow_;
+  std::unique_ptr<ViewerSession> inspector_;
+  std::unique_ptr<QtViewer> inspectorWindow_;
 };
 
 }  // namespace quillfen

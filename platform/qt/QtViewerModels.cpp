@@ -1,4 +1,4 @@
-#include "platform/qt/QtInspectorModels.h"
+#include "platform/qt/QtViewerModels.h"
 
 #include <QBrush>
 #include <QColor>
@@ -36,7 +36,7 @@ const std::vector<ListRow>& NodeRowsModel::Rows() const {
   return kind_ == Kind::Open ? content_->Open : content_->Closed;
 }
 
-void NodeRowsModel::Show(const InspectorContent& content) {
+void NodeRowsModel::Show(const ViewerContent& content) {
   beginResetModel();
   content_ = &content;
   endResetModel();
@@ -119,7 +119,7 @@ QVariant NodeRowsModel::headerData(int section, Qt::Orientation orientation, int
 
 ComparisonModel::ComparisonModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ComparisonModel::Show(const InspectorContent& content) {
+void ComparisonModel::Show(const ViewerContent& content) {
   beginResetModel();
   content_ = &content;
   endResetModel();

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "app/InspectorSession.h"
-#include "app/InspectorWindow.h"
-#include "platform/qt/QtInspectorModels.h"
+#include "app/ViewerSession.h"
+#include "app/ViewerWindow.h"
+#include "platform/qt/QtViewerModels.h"
 
 class QComboBox;
 class QLabel;
@@ -21,15 +21,15 @@ namespace quillfen {
 // the user asks of it goes to the session; what it shows comes from the session's content.
 // Closing it only hides it. Its controls take no keyboard focus, so Left, Right, Home, End
 // and Space always reach the replay.
-class QtInspector final : public QWidget, public InspectorWindow {
+class QtViewer final : public QWidget, public ViewerWindow {
   Q_OBJECT
 
  public:
-  explicit QtInspector(InspectorSession& session);
+  explicit QtViewer(ViewerSession& session);
 
   void Open() override;
   bool IsOpen() const override { return isVisible(); }
-  void Present(const InspectorContent& content, std::uint32_t parts) override;
+  void Present(const ViewerContent& content, std::uint32_t parts) override;
 
   // For tests and the documentation: the parts of the window by their job.
   QTableView& OpenTable() { return *openTable_; }
@@ -50,10 +50,10 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QWidget* BuildLists();
   QWidget* BuildComparison();
   QTableView* MakeTable(QAbstractTableModel& model);
-  void PresentReplay(const InspectorContent& content);
-  void PresentLists(const InspectorContent& content);
+  void PresentReplay(const ViewerContent& content);
+  void PresentLists(const ViewerContent& content);
 
-  InspectorSession& session_;
+  ViewerSession& session_;
   NodeRowsModel openModel_;
   NodeRowsModel closedModel_;
   ComparisonModel comparisonModel_;

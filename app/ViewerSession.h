@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/InspectorContent.h"
-#include "app/InspectorWindow.h"
 #include "app/Replay.h"
+#include "app/ViewerContent.h"
+#include "app/ViewerWindow.h"
 #include "core/World.h"
 #include "editing/StoredSearch.h"
 #include "platform/Keyboard.h"
@@ -19,9 +19,12 @@
 
 namespace quillfen {
 
-// Keys of the main window that the inspector uses (set-1 scan codes): I opens it, comma and
-// full stop step the replay back and forward. No specified command and no control of the
-// panel uses them.
+// The search viewer is the window titled "Quillfen Inspector", opened by the panel's button
+// "Inspector..." or the key I.
+//
+// Keys of the main window that the viewer uses (set-1 scan codes): I opens it, comma and
+// full stop step the replay back and forward. No other command of the main window and no
+// control of the panel uses them.
 inline constexpr int KeyI = 0x17;
 inline constexpr int KeyComma = 0x33;
 inline constexpr int KeyFullStop = 0x34;
@@ -32,13 +35,13 @@ inline constexpr int KeyFullStop = 0x34;
 // state but `RedrawPending` (when its picture changes) and, for a chosen comparison row, the
 // two combo boxes, which the program then follows as after the user's own choice. It listens
 // to the program's searches, so that any search brings the replay back to its end.
-class InspectorSession final : public SearchListener {
+class ViewerSession final : public SearchListener {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  explicit InspectorSession(Clock clock = &std::chrono::steady_clock::now);
+  explicit ViewerSession(Clock clock = &std::chrono::steady_clock::now);
 
-  void AttachWindow(InspectorWindow* window) { window_ = window; }
+  void AttachWindow(ViewerWindow* window) { window_ = window; }
 
   // The frame, in its order: before the event pass, for every control event, after the
   // editing commands, and when the scene is drawn.
@@ -59,7 +62,7 @@ class InspectorSession final : public SearchListener {
   void SelectCell(CellRef cell);
   void ChooseCombination(std::int64_t heuristic, std::int64_t directions);
 
-  const InspectorContent& Content() const { return content_; }
+  const ViewerContent& Content() const { return content_; }
   const Replay& Replayed() const { return replay_; }
   bool Playing() const { return playing_; }
   double Speed() const { return statesPerSecond_; }
@@ -86,10 +89,10 @@ class InspectorSession final : public SearchListener {
   void JudgeProgramSearch();
 
   Clock clock_;
-  InspectorWindow* window_ = nullptr;
+  ViewerWindow* window_ = nullptr;
   Replay replay_;
   Stamp stamp_;
-  InspectorContent content_;
+  ViewerContent content_;
   std::vector<Request> requests_;
   std::optional<std::pair<std::int64_t, std::int64_t>> chosenCombination_;
   bool programChanged_ = false;

@@ -1,4 +1,4 @@
-#include "app/InspectorSession.h"
+#include "app/ViewerSession.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +28,9 @@ bool Pressed(const Keyboard& keys, int code, bool& heldBefore) {
 
 }  // namespace
 
-InspectorSession::InspectorSession(Clock clock) : clock_(std::move(clock)) {}
+ViewerSession::ViewerSession(Clock clock) : clock_(std::move(clock)) {}
 
-InspectorSession::Stamp InspectorSession::StampOf(const World& program) {
+ViewerSession::Stamp ViewerSession::StampOf(const World& program) {
   const AppState& s = program.State;
   return {s.StartX,
           s.StartY,
@@ -52,31 +52,31 @@ InspectorSession::Stamp InspectorSession::StampOf(const World& program) {
           static_cast<std::int64_t>(program.PathList.Count())};
 }
 
-bool InspectorSession::ProgramChanged(const World& program) const {
+bool ViewerSession::ProgramChanged(const World& program) const {
   if (StampOf(program) != stamp_) return true;
   const CellMap& walls = replay_.Copy().WallMap;
   return !std::equal(program.WallMap.Data(), program.WallMap.Data() + program.WallMap.Size(),
                      walls.Data());
 }
 
-void InspectorSession::SetSpeed(double statesPerSecond) {
+void ViewerSession::SetSpeed(double statesPerSecond) {
   statesPerSecond_ = std::clamp(statesPerSecond, SlowestSpeed, FastestSpeed);
   playAnchor_ = clock_();
   playAnchorState_ = replay_.Shown();
 }
 
-void InspectorSession::SelectCell(CellRef cell) {
+void ViewerSession::SelectCell(CellRef cell) {
   if (cell == selected_) return;
   selected_ = cell;
   pictureChanged_ = true;
-  parts_ |= InspectorPartCell;
+  parts_ |= ViewerPartCell;
 }
 
-void InspectorSession::ChooseCombination(std::int64_t heuristic, std::int64_t directions) {
+void ViewerSession::ChooseCombination(std::int64_t heuristic, std::int64_t directions) {
   chosenCombination_ = {heuristic, directions};
 }
 
-void InspectorSession::ApplyChosenCombination(World& program, Toolkit& toolkit) {
+void ViewerSession::ApplyChosenCombination(World& program, Toolkit& toolkit) {
   if (!chosenCombination_) return;
   // As if the user had chosen both items: the control watch sees the new states in this
   // frame's event pass and searches for each that differs.
@@ -87,37 +87,37 @@ void InspectorSession::ApplyChosenCombination(World& program, Toolkit& toolkit) 
   programChanged_ = true;
 }
 
-void InspectorSession::NoteControlEvent(int controlId) {
-  if (controlId == InspectorButton) {
+void ViewerSession::NoteControlEvent(int controlId) {
+  if (controlId == ViewerButton) {
     openRequested_ = true;
   } else {
     programChanged_ = true;
   }
 }
 
-void InspectorSession::SearchRan(const World&, std::int64_t, std::int64_t, std::int64_t,
-                                 std::int64_t, std::int64_t) {
+void ViewerSession::SearchRan(const World&, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                              std::int64_t) {
   // A search rebuilt the program's lists: whatever the replay showed belongs to the old one.
   programChanged_ = true;
 }
 
-void InspectorSession::ReadKeys(const Keyboard& keys) {
+void ViewerSession::ReadKeys(const Keyboard& keys) {
   if (Pressed(keys, KeyI, iHeld_)) openRequested_ = true;
   if (Pressed(keys, KeyComma, commaHeld_)) StepBy(-1);
   if (Pressed(keys, KeyFullStop, fullStopHeld_)) StepBy(1);
 }
 
-void InspectorSession::ReturnToEnd() {
+void ViewerSession::ReturnToEnd() {
   if (replay_.Loaded() && !replay_.AtEnd()) pictureChanged_ = true;
   if (selected_.Valid()) pictureChanged_ = true;
   selected_ = {};
   playing_ = false;
   replay_.Unload();
   judged_ = false;
-  parts_ |= InspectorPartAll;
+  parts_ |= ViewerPartAll;
 }
 
-bool InspectorSession::EnsureLoaded(const World& program) {
+bool ViewerSession::EnsureLoaded(const World& program) {
   if (replay_.Loaded()) return true;
   // Every search leaves at least the start record closed: an empty closed list means that
   // no search has run, and there is nothing to replay.
@@ -131,21 +131,21 @@ bool InspectorSession::EnsureLoaded(const World& program) {
                         copy.State.PathLength != program.State.PathLength ||
                         copy.ClosedList.Count() != program.ClosedList.Count() ||
                         copy.OpenList.Count() != program.OpenList.Count();
-  parts_ |= InspectorPartAll;
+  parts_ |= ViewerPartAll;
   return true;
 }
 
-void InspectorSession::ShowState(std::int64_t state) {
+void ViewerSession::ShowState(std::int64_t state) {
   const bool wasAtEnd = replay_.AtEnd();
   const std::int64_t before = replay_.Shown();
   replay_.ShowState(state);
   if (replay_.Shown() == before) return;
   // At the end the scene is the program's own; before it, the replay's with its marks.
   pictureChanged_ = pictureChanged_ || !wasAtEnd || !replay_.AtEnd();
-  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell;
+  parts_ |= ViewerPartReplay | ViewerPartLists | ViewerPartCell;
 }
 
-void InspectorSession::ApplyRequests() {
+void ViewerSession::ApplyRequests() {
   for (const Request& request : requests_) {
     switch (request.Kind) {
       case RequestKind::Step:
@@ -157,7 +157,7 @@ void InspectorSession::ApplyRequests() {
       case RequestKind::TogglePlay:
         playing_ = !playing_;
         if (playing_ && replay_.AtEnd()) ShowState(0);
-        parts_ |= InspectorPartReplay;
+        parts_ |= ViewerPartReplay;
         break;
     }
     playAnchor_ = clock_();
@@ -166,30 +166,30 @@ void InspectorSession::ApplyRequests() {
   requests_.clear();
 }
 
-void InspectorSession::Advance() {
+void ViewerSession::Advance() {
   if (!playing_) return;
   const std::chrono::duration<double> elapsed = clock_() - playAnchor_;
   const auto steps = static_cast<std::int64_t>(std::floor(elapsed.count() * statesPerSecond_));
   ShowState(std::min(playAnchorState_ + steps, replay_.Last()));
   if (replay_.AtEnd()) {
     playing_ = false;
-    parts_ |= InspectorPartReplay;
+    parts_ |= ViewerPartReplay;
   }
 }
 
 // The cell under the pointer while it is over the scene; elsewhere the last such cell stays,
 // so the pointer can travel to the inspector without losing it.
-void InspectorSession::FollowPointer(const World& program, const Pointer& pointer) {
+void ViewerSession::FollowPointer(const World& program, const Pointer& pointer) {
   const std::int64_t x = pointer.WindowPointerX();
   const std::int64_t y = pointer.WindowPointerY();
   if (x < 0 || y < 0 || x >= SurfaceWidth || y >= SurfaceHeight) return;
   const CellRef cell{program.State.PointerCellX, program.State.PointerCellY};
   if (cell == inspected_) return;
   inspected_ = cell;
-  parts_ |= InspectorPartCell;
+  parts_ |= ViewerPartCell;
 }
 
-void InspectorSession::JudgeProgramSearch() {
+void ViewerSession::JudgeProgramSearch() {
   if (judged_) return;
   // The verdict and the comparison need the complete search: while a state before the end
   // is shown, the copy goes to the end for them and comes back.
@@ -209,40 +209,40 @@ void InspectorSession::JudgeProgramSearch() {
   judged_ = true;
 }
 
-void InspectorSession::RefreshContent(const World& program) {
+void ViewerSession::RefreshContent(const World& program) {
   content_.Playing = playing_;
   content_.Selected = selected_;
   content_.Inspected = inspected_;
   if (!replay_.Loaded()) {
-    content_ = InspectorContent{};
+    content_ = ViewerContent{};
     content_.Inspected = inspected_;
     content_.VerdictText = "No search has run yet.";
     return;
   }
-  if (parts_ & InspectorPartSearch) JudgeProgramSearch();
+  if (parts_ & ViewerPartSearch) JudgeProgramSearch();
   content_.Shown = replay_.Shown();
   content_.Last = replay_.Last();
-  if (parts_ & InspectorPartLists) {
+  if (parts_ & ViewerPartLists) {
     const World& copy = replay_.Copy();
     content_.Open = OpenRows(copy, replay_.Trace());
     content_.Closed = ClosedRows(copy, replay_.Trace());
     content_.Next = ExplainNextChoice(content_.Open, replay_.Progress().NextChosen);
     content_.Chosen = replay_.Progress().LastChosen;
   }
-  if (parts_ & InspectorPartCell) {
+  if (parts_ & ViewerPartCell) {
     content_.CellText = DescribeCell(replay_.Copy(), content_.Open, content_.Closed, inspected_);
   }
   (void)program;
 }
 
-void InspectorSession::Follow(World& program, const Keyboard& keys, const Pointer& pointer) {
+void ViewerSession::Follow(World& program, const Keyboard& keys, const Pointer& pointer) {
   ReadKeys(keys);
   const bool changed = programChanged_ || (replay_.Loaded() && ProgramChanged(program));
   programChanged_ = false;
   if (changed) ReturnToEnd();
   if (openRequested_ && window_ != nullptr) {
     window_->Open();
-    parts_ |= InspectorPartAll;
+    parts_ |= ViewerPartAll;
   }
   openRequested_ = false;
   const bool open = window_ != nullptr && window_->IsOpen();
@@ -264,13 +264,13 @@ void InspectorSession::Follow(World& program, const Keyboard& keys, const Pointe
     // again without comparing every frame.
     replay_.Unload();
     judged_ = false;
-    parts_ |= InspectorPartAll;
+    parts_ |= ViewerPartAll;
   }
   if (pictureChanged_) program.State.RedrawPending = 1;
   pictureChanged_ = false;
 }
 
-void InspectorSession::DrawScene(World& program, Surface& surface) {
+void ViewerSession::DrawScene(World& program, Surface& surface) {
   if (replay_.Loaded() && !replay_.AtEnd()) {
     quillfen::DrawScene(replay_.Copy(), surface);
     const SearchProgress& progress = replay_.Progress();

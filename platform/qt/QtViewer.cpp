@@ -1,4 +1,4 @@
-#include "platform/qt/QtInspector.h"
+#include "platform/qt/QtViewer.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -43,7 +43,7 @@ QLabel* MakeTitle(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-QtInspector::QtInspector(InspectorSession& session)
+QtViewer::QtViewer(ViewerSession& session)
     : QWidget(nullptr, Qt::Window),
       session_(session),
       openModel_(NodeRowsModel::Kind::Open),
@@ -64,7 +64,7 @@ QtInspector::QtInspector(InspectorSession& session)
   resize(1180, 780);
 }
 
-QWidget* QtInspector::BuildReplayBar() {
+QWidget* QtViewer::BuildReplayBar() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
@@ -103,7 +103,7 @@ QWidget* QtInspector::BuildReplayBar() {
   return bar;
 }
 
-QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
+QTableView* QtViewer::MakeTable(QAbstractTableModel& model) {
   auto* table = new QTableView(this);
   table->setModel(&model);
   table->setFocusPolicy(Qt::NoFocus);
@@ -123,7 +123,7 @@ QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
   return table;
 }
 
-QWidget* QtInspector::BuildLists() {
+QWidget* QtViewer::BuildLists() {
   auto* lists = new QWidget(this);
   auto* columns = new QHBoxLayout(lists);
   columns->setContentsMargins(0, 0, 0, 0);
@@ -168,7 +168,7 @@ QWidget* QtInspector::BuildLists() {
   return lists;
 }
 
-QWidget* QtInspector::BuildComparison() {
+QWidget* QtViewer::BuildComparison() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -183,13 +183,13 @@ QWidget* QtInspector::BuildComparison() {
   return box;
 }
 
-void QtInspector::Open() {
+void QtViewer::Open() {
   show();
   raise();
   activateWindow();
 }
 
-void QtInspector::PresentReplay(const InspectorContent& content) {
+void QtViewer::PresentReplay(const ViewerContent& content) {
   {
     const QSignalBlocker quiet(slider_);
     slider_->setRange(0, static_cast<int>(content.Last));
@@ -199,7 +199,7 @@ void QtInspector::PresentReplay(const InspectorContent& content) {
   playButton_->setText(content.Playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
 }
 
-void QtInspector::PresentLists(const InspectorContent& content) {
+void QtViewer::PresentLists(const ViewerContent& content) {
   openModel_.Show(content);
   closedModel_.Show(content);
   openTitle_->setText(QStringLiteral("Open list (%1)").arg(content.Open.size()));
@@ -217,16 +217,16 @@ void QtInspector::PresentLists(const InspectorContent& content) {
   }
 }
 
-void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) {
-  if (parts & InspectorPartReplay) PresentReplay(content);
-  if (parts & InspectorPartLists) PresentLists(content);
-  if (parts & InspectorPartCell) {
+void QtViewer::Present(const ViewerContent& content, std::uint32_t parts) {
+  if (parts & ViewerPartReplay) PresentReplay(content);
+  if (parts & ViewerPartLists) PresentLists(content);
+  if (parts & ViewerPartCell) {
     cellView_->setPlainText(QString::fromStdString(content.CellText));
     // The selected cell's rows change colour only: repaint, no reset.
     openTable_->viewport()->update();
     closedTable_->viewport()->update();
   }
-  if (parts & InspectorPartSearch) {
+  if (parts & ViewerPartSearch) {
     verdictLabel_->setText(QString::fromStdString(content.VerdictText));
     comparisonModel_.Show(content);
     // Sixteen rows: measuring them all is cheap, and every header stays readable.
@@ -234,7 +234,7 @@ void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) 
   }
 }
 
-void QtInspector::keyPressEvent(QKeyEvent* event) {
+void QtViewer::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Left:
       session_.StepBy(-1);

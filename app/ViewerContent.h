@@ -30,7 +30,7 @@ struct NextChoice {
 };
 
 // Everything the inspector window shows, built from the replay's world without Qt.
-struct InspectorContent {
+struct ViewerContent {
   std::int64_t Shown = 0;
   std::int64_t Last = 0;
   bool Playing = false;

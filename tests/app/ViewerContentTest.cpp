@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/InspectorContent.h"
+#include "app/ViewerContent.h"
 #include "core/Grid.h"
 #include "core/StartUp.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/InspectorSession.h"
+#include "app/ViewerSession.h"
 #include "core/Search.h"
 #include "core/WorldCopy.h"
 #include "render/ReplayMarks.h"
@@ -17,14 +17,14 @@ namespace {
 using namespace std::chrono_literals;
 
 // The window as the session sees it: open or not, and what it was last given.
-class FakeInspectorWindow final : public InspectorWindow {
+class FakeViewerWindow final : public ViewerWindow {
  public:
   void Open() override {
     open = true;
     ++opens;
   }
   bool IsOpen() const override { return open; }
-  void Present(const InspectorContent& content, std::uint32_t parts) override {
+  void Present(const ViewerContent& content, std::uint32_t parts) override {
     shown = content;
     lastParts = parts;
     ++presents;
@@ -34,7 +34,7 @@ class FakeInspectorWindow final : public InspectorWindow {
   int opens = 0;
   int presents = 0;
   std::uint32_t lastParts = 0;
-  InspectorContent shown;
+  ViewerContent shown;
 };
 
 // The search the program would run now, stopped at state k, in a world of its own.
@@ -64,7 +64,7 @@ std::vector<std::array<std::int32_t, 5>> Records(const NodeList& list) {
   return records;
 }
 
-class InspectorSessionTest : public ShellTest {
+class ViewerSessionTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -91,7 +91,7 @@ class InspectorSessionTest : public ShellTest {
     toolkit.Click(FindPathButton);
     SessionFrames(1);
   }
-  void OpenInspector() {
+  void OpenViewer() {
     Tap(KeyI);
     ASSERT_TRUE(window.open);
   }
@@ -129,13 +129,13 @@ class InspectorSessionTest : public ShellTest {
   }
 
   std::chrono::steady_clock::time_point now{};
-  FakeInspectorWindow window;
-  InspectorSession session{[this] { return now; }};
+  FakeViewerWindow window;
+  ViewerSession session{[this] { return now; }};
 };
 
-TEST_F(InspectorSessionTest, EachStateShowsTheSearchStoppedThereWithItsMarks) {
+TEST_F(ViewerSessionTest, EachStateShowsTheSearchStoppedThereWithItsMarks) {
   SearchDefaultMap();
-  OpenInspector();
+  OpenViewer();
   const std::int64_t last = window.shown.Last;
   ASSERT_GT(last, 3);
   EXPECT_EQ(window.shown.Shown, last);
@@ -174,7 +174,7 @@ TEST_F(InspectorSessionTest, EachStateShowsTheSearchStoppedThereWithItsMarks) {
   EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(InspectorSessionTest, CommaAndFullStopStepOncePerPressEvenWithTheInspectorClosed) {
+TEST_F(ViewerSessionTest, CommaAndFullStopStepOncePerPressEvenWithTheViewerClosed) {
   SearchDefaultMap();
   const ProgramSnapshot before = Snapshot();
   keyboard.Hold(KeyComma);
@@ -195,10 +195,10 @@ TEST_F(InspectorSessionTest, CommaAndFullStopStepOncePerPressEvenWithTheInspecto
   EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(InspectorSessionTest, BeforeAnySearchThereIsNothingToReplay) {
+TEST_F(ViewerSessionTest, BeforeAnySearchThereIsNothingToReplay) {
   Tap(KeyComma);
   EXPECT_FALSE(session.Replayed().Loaded());
-  OpenInspector();
+  OpenViewer();
   EXPECT_EQ(window.shown.Last, 0);
   EXPECT_TRUE(window.shown.Open.empty());
   EXPECT_FALSE(window.shown.VerdictText.empty());
@@ -207,7 +207,7 @@ TEST_F(InspectorSessionTest, BeforeAnySearchThereIsNothingToReplay) {
 
 // Whatever the user does in the main window, the replay goes back to the end and the scene
 // is the program's own again.
-TEST_F(InspectorSessionTest, EditsSearchesAndControlsReturnTheReplayToTheEnd) {
+TEST_F(ViewerSessionTest, EditsSearchesAndControlsReturnTheReplayToTheEnd) {
   struct Case {
     const char* name;
     std::function<void()> act;
@@ -239,7 +239,7 @@ TEST_F(InspectorSessionTest, EditsSearchesAndControlsReturnTheReplayToTheEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SearchDefaultMap();
-    OpenInspector();
+    OpenViewer();
     session.GoTo(2);
     SessionFrames(1);
     ASSERT_EQ(window.shown.Shown, 2);
@@ -257,9 +257,9 @@ TEST_F(InspectorSessionTest, EditsSearchesAndControlsReturnTheReplayToTheEnd) {
   }
 }
 
-TEST_F(InspectorSessionTest, SaysSoWhenTheMapChangedAfterTheLastSearch) {
+TEST_F(ViewerSessionTest, SaysSoWhenTheMapChangedAfterTheLastSearch) {
   SearchDefaultMap();
-  OpenInspector();
+  OpenViewer();
   EXPECT_EQ(window.shown.VerdictText.find("The map changed"), std::string::npos);
   toolkit.ClickCheckBox(AutopathCheckBox);  // off
   PointAtCell(12, 12);                      // on the path
@@ -273,9 +273,9 @@ TEST_F(InspectorSessionTest, SaysSoWhenTheMapChangedAfterTheLastSearch) {
   EXPECT_EQ(window.shown.VerdictText.find("The map changed"), std::string::npos);
 }
 
-TEST_F(InspectorSessionTest, PlayRunsAtItsSpeedFromTheFirstStateAndStopsAtTheEnd) {
+TEST_F(ViewerSessionTest, PlayRunsAtItsSpeedFromTheFirstStateAndStopsAtTheEnd) {
   SearchDefaultMap();
-  OpenInspector();
+  OpenViewer();
   const std::int64_t last = window.shown.Last;
   session.SetSpeed(5);
   session.TogglePlay();
@@ -298,20 +298,20 @@ TEST_F(InspectorSessionTest, PlayRunsAtItsSpeedFromTheFirstStateAndStopsAtTheEnd
   EXPECT_FALSE(window.shown.Playing);
 }
 
-TEST_F(InspectorSessionTest, TheInspectorButtonOpensTheWindowAndChangesNothingElse) {
+TEST_F(ViewerSessionTest, TheViewerButtonOpensTheWindowAndChangesNothingElse) {
   SearchDefaultMap();
   Tap(KeyComma);
   const std::int64_t shown = session.Replayed().Shown();
-  toolkit.Click(InspectorButton);
+  toolkit.Click(ViewerButton);
   SessionFrames(1);
   EXPECT_EQ(window.opens, 1);
   EXPECT_EQ(window.shown.Shown, shown);
   EXPECT_EQ(world.State.Tool, ToolNone);
 }
 
-TEST_F(InspectorSessionTest, AChosenCombinationSetsBothCombosAndSearchesAsTheirChangeWould) {
+TEST_F(ViewerSessionTest, AChosenCombinationSetsBothCombosAndSearchesAsTheirChangeWould) {
   SearchDefaultMap();
-  OpenInspector();
+  OpenViewer();
   ASSERT_TRUE(window.shown.HasComparison);
   const ComparisonRow row = window.shown.Comparison[4 * 3 + 0];
   session.ChooseCombination(row.Heuristic, row.Directions);
@@ -328,9 +328,9 @@ TEST_F(InspectorSessionTest, AChosenCombinationSetsBothCombosAndSearchesAsTheirC
   EXPECT_EQ(window.shown.DirectionMode, 0);
 }
 
-TEST_F(InspectorSessionTest, ASelectedRowMarksItsCellAndTheCellUnderThePointerIsDescribed) {
+TEST_F(ViewerSessionTest, ASelectedRowMarksItsCellAndTheCellUnderThePointerIsDescribed) {
   SearchDefaultMap();
-  OpenInspector();
+  OpenViewer();
   session.SelectCell({4, 12});
   PointAtCell(4, 12);
   SessionFrames(1);
@@ -350,7 +350,7 @@ TEST_F(InspectorSessionTest, ASelectedRowMarksItsCellAndTheCellUnderThePointerIs
 
 // With the inspector never opened and its keys never pressed, every frame draws and does
 // exactly what it does without one.
-TEST(InspectorUnused, FramesAreTheSameWithAndWithoutTheSession) {
+TEST(ViewerUnused, FramesAreTheSameWithAndWithoutTheSession) {
   struct Run : ShellTest {
     void TestBody() override {}
     using ShellTest::keyboard;
@@ -362,7 +362,7 @@ TEST(InspectorUnused, FramesAreTheSameWithAndWithoutTheSession) {
     using ShellTest::toolkit;
     using ShellTest::world;
   };
-  auto script = [](Run& run, InspectorSession* session, std::vector<SurfaceCall>& log) {
+  auto script = [](Run& run, ViewerSession* session, std::vector<SurfaceCall>& log) {
     run.SetUp();
     auto frame = [&] {
       run.surface.Forget();
@@ -387,8 +387,8 @@ TEST(InspectorUnused, FramesAreTheSameWithAndWithoutTheSession) {
   };
   Run plain;
   Run inspected;
-  InspectorSession session;
-  FakeInspectorWindow window;
+  ViewerSession session;
+  FakeViewerWindow window;
   session.AttachWindow(&window);
   std::vector<SurfaceCall> plainLog;
   std::vector<SurfaceCall> inspectedLog;

@@ -10,11 +10,11 @@
 
 #include "app/ControlIds.h"
 #include "app/Frame.h"
-#include "app/InspectorSession.h"
 #include "app/StartUpSequence.h"
+#include "app/ViewerSession.h"
 #include "core/Search.h"
-#include "platform/qt/QtInspector.h"
 #include "platform/qt/QtToolkit.h"
+#include "platform/qt/QtViewer.h"
 #include "render/ReplayMarks.h"
 #include "tests/doubles/RecordingMouse.h"
 #include "tests/doubles/RecordingSurface.h"
@@ -26,7 +26,7 @@ namespace quillfen {
 namespace {
 
 // The real inspector window beside the real panel, offscreen, driven through real frames.
-class InspectorWindowTest : public ::testing::Test {
+class ViewerWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     session.AttachWindow(&inspector);
@@ -35,7 +35,7 @@ class InspectorWindowTest : public ::testing::Test {
     Frame();
     QTest::mouseClick(toolkit.Control(FindPathButton), Qt::LeftButton);
     Frame();
-    QTest::mouseClick(toolkit.Control(InspectorButton), Qt::LeftButton);
+    QTest::mouseClick(toolkit.Control(ViewerButton), Qt::LeftButton);
     Frame();
     ASSERT_TRUE(inspector.IsOpen());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&inspector));
@@ -79,11 +79,11 @@ class InspectorWindowTest : public ::testing::Test {
   ScriptedRandom random{100};
   Platform platform{toolkit, keyboard, mouse, pointer, surface, random, &session};
   StatusLine status;
-  InspectorSession session;
-  QtInspector inspector{session};
+  ViewerSession session;
+  QtViewer inspector{session};
 };
 
-TEST_F(InspectorWindowTest, ShowsTheListsOfTheShownStateAndMarksTheNextChoice) {
+TEST_F(ViewerWindowTest, ShowsTheListsOfTheShownStateAndMarksTheNextChoice) {
   EXPECT_EQ(inspector.windowTitle(), "Quillfen Inspector");
   EXPECT_EQ(inspector.StateLabel().text(), QString("State %1 of %1").arg(Last()));
   EXPECT_EQ(inspector.StateSlider().maximum(), Last());
@@ -98,7 +98,7 @@ TEST_F(InspectorWindowTest, ShowsTheListsOfTheShownStateAndMarksTheNextChoice) {
   Key(Qt::Key_Left);
   EXPECT_EQ(inspector.StateLabel().text(), QString("State %1 of %2").arg(Last() - 1).arg(Last()));
   EXPECT_EQ(inspector.StateSlider().value(), Last() - 1);
-  const InspectorContent& content = session.Content();
+  const ViewerContent& content = session.Content();
   ASSERT_TRUE(content.Next.has_value());
   const int next = static_cast<int>(content.Next->Row);
   EXPECT_TRUE(Text(inspector.OpenTable(), next, 6).startsWith("next: lowest F"));
@@ -114,7 +114,7 @@ TEST_F(InspectorWindowTest, ShowsTheListsOfTheShownStateAndMarksTheNextChoice) {
   EXPECT_EQ(world.State.PathFound, 1) << "the program's own result stays";
 }
 
-TEST_F(InspectorWindowTest, KeysOfTheWindowStepJumpAndPlay) {
+TEST_F(ViewerWindowTest, KeysOfTheWindowStepJumpAndPlay) {
   Key(Qt::Key_Home);
   EXPECT_EQ(session.Content().Shown, 0);
   Key(Qt::Key_Right);
@@ -133,7 +133,7 @@ TEST_F(InspectorWindowTest, KeysOfTheWindowStepJumpAndPlay) {
   EXPECT_EQ(session.Content().Shown, 3);
 }
 
-TEST_F(InspectorWindowTest, ARowClickedMarksItsCellInTheScene) {
+TEST_F(ViewerWindowTest, ARowClickedMarksItsCellInTheScene) {
   Key(Qt::Key_Left);
   ClickRow(inspector.ClosedTable(), 3);
   const CellRef cell = session.Content().Closed.at(3).Cell;
@@ -141,13 +141,13 @@ TEST_F(InspectorWindowTest, ARowClickedMarksItsCellInTheScene) {
   EXPECT_TRUE(Drew(Mark(cell, 2, SelectedMarkColour)));
 }
 
-TEST_F(InspectorWindowTest, TheCellUnderThePointerIsDescribed) {
+TEST_F(ViewerWindowTest, TheCellUnderThePointerIsDescribed) {
   pointer.MoveTo(5 * 32 + 3, 12 * 32 + 3);
   Frame();
   EXPECT_TRUE(inspector.CellView().toPlainText().startsWith("Cell (5, 12): free\nClosed record #"));
 }
 
-TEST_F(InspectorWindowTest, AComparisonRowSetsBothCombosAndTheProgramSearchesWithThem) {
+TEST_F(ViewerWindowTest, AComparisonRowSetsBothCombosAndTheProgramSearchesWithThem) {
   ASSERT_EQ(inspector.ComparisonTable().model()->rowCount(), 16);
   const ComparisonRow row = session.Content().Comparison[4 * 3 + 0];
   ClickRow(inspector.ComparisonTable(), 12);
@@ -160,7 +160,7 @@ TEST_F(InspectorWindowTest, AComparisonRowSetsBothCombosAndTheProgramSearchesWit
   EXPECT_FALSE(surface.Drawings().empty()) << "the new search is drawn";
 }
 
-TEST_F(InspectorWindowTest, ClosingItLeavesTheMainWindowAsItWas) {
+TEST_F(ViewerWindowTest, ClosingItLeavesTheMainWindowAsItWas) {
   const std::int64_t nodes = world.State.NodeCount;
   inspector.close();
   Frame();

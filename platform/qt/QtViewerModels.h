@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "app/InspectorContent.h"
+#include "app/ViewerContent.h"
 
 namespace quillfen {
 
@@ -18,7 +18,7 @@ class NodeRowsModel final : public QAbstractTableModel {
   explicit NodeRowsModel(Kind kind, QObject* parent = nullptr);
 
   // Takes the rows of the content (which must outlive the next call) and resets the view.
-  void Show(const InspectorContent& content);
+  void Show(const ViewerContent& content);
   CellRef CellOfRow(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -32,7 +32,7 @@ class NodeRowsModel final : public QAbstractTableModel {
   QVariant Background(const ListRow& row, int row_index) const;
 
   Kind kind_;
-  const InspectorContent* content_ = nullptr;
+  const ViewerContent* content_ = nullptr;
 };
 
 // The sixteen heuristic and pattern combinations on the program's map.
@@ -42,7 +42,7 @@ class ComparisonModel final : public QAbstractTableModel {
  public:
   explicit ComparisonModel(QObject* parent = nullptr);
 
-  void Show(const InspectorContent& content);
+  void Show(const ViewerContent& content);
   // The heuristic and the pattern of a row.
   std::pair<std::int64_t, std::int64_t> CombinationOfRow(int row) const;
 
@@ -52,7 +52,7 @@ class ComparisonModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  const InspectorContent* content_ = nullptr;
+  const ViewerContent* content_ = nullptr;
 };
 
 }  // namespace quillfen

@@ -8,19 +8,19 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/InspectorContent.h"
-#include "app/InspectorSession.h"
 #include "app/Replay.h"
+#include "app/ViewerContent.h"
+#include "app/ViewerSession.h"
 #include "core/Grid.h"
 #include "core/StartUp.h"
 #include "platform/qt/QtDisplay.h"
-#include "platform/qt/QtInspector.h"
+#include "platform/qt/QtViewer.h"
 
 namespace quillfen {
 namespace {
 
-InspectorContent ContentWithRows(std::int64_t count) {
-  InspectorContent content;
+ViewerContent ContentWithRows(std::int64_t count) {
+  ViewerContent content;
   for (std::int64_t i = 0; i < count; ++i) {
     ListRow row;
     row.Insertion = static_cast<std::uint32_t>(i + 1);
@@ -40,13 +40,13 @@ InspectorContent ContentWithRows(std::int64_t count) {
 }
 
 void BM_FillListTables(benchmark::State& run) {
-  InspectorSession session;
-  QtInspector inspector(session);
+  ViewerSession session;
+  QtViewer inspector(session);
   inspector.show();
   if (!QTest::qWaitForWindowExposed(&inspector)) std::abort();
-  const InspectorContent content = ContentWithRows(run.range(0));
+  const ViewerContent content = ContentWithRows(run.range(0));
   for (auto _ : run) {
-    inspector.Present(content, InspectorPartLists);
+    inspector.Present(content, ViewerPartLists);
     inspector.OpenTable().viewport()->repaint();
     inspector.ClosedTable().viewport()->repaint();
   }

@@ -1,4 +1,4 @@
-#include "app/InspectorContent.h"
+#include "app/ViewerContent.h"
 
 #include <array>
 #include <sstream>
