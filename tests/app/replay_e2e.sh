@@ -11,108 +11,19 @@ program=$1
 solver=$2  # draws the expected pictures
 work=$3
 
-for tool in Xvfb openbox xlogo xdotool xprop xwininfo import convert compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/x_session.sh"
+require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
 rm -rf "$work" && mkdir -p "$work"
 export QT_SCALE_FACTOR=2
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_display 1920x1080x24
+start_program
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok   $*"; }
-
-# --- the display ----------------------------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; kill "$xvfb_pid"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-openbox_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-# A window mapped while openbox is still starting may never be managed.
-xlogo -geometry 50x50 >/dev/null 2>&1 &
-probe_pid=$!
-for _ in $(seq 200); do
-  probe=$(xdotool search --name '^xlogo$' 2>/dev/null | head -1)
-  [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
-  sleep 0.05
-done
-kill "$probe_pid"
-wait "$probe_pid" 2>/dev/null
-
-# --- the program ----------------------------------------------------------------------------
-"$program" >"$work/program.out" 2>"$work/program.err" &
-app_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillfen$' | head -1)
-[ -n "$window" ] || { fail "no window appeared"; cat "$work/program.err"; exit 1; }
-for _ in $(seq 100); do
-  xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
-  sleep 0.05
-done
-sleep 0.5
-xdotool windowactivate --sync "$window" 2>/dev/null
-info=$(xwininfo -id "$window")
-wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-wy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-
-point() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)); }
-click() { point "$1" "$2"; xdotool click 1; sleep 0.3; }
 # Keys are read as held state once per frame, so a press lasts a few frames; the replay's
 # keys step once per press however long it is held.
 hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3; }
-park_x=1000
 park_y=700
 
-screenshot() {
-  sleep 0.4
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "801x768+$wx+$wy" +repage "$work/$1.png"
-}
-# compare_scene NAME MAPFILE [SOLVER FLAGS...]: the scene shown against the solver's.
-compare_scene() {
-  local name=$1 map=$2 size=32
-  shift 2
-  screenshot "$name"
-  if ! env -u QT_SCALE_FACTOR "$solver" "$map" --png "$work/$name.expected.png" "$@" >"$work/$name.solver.out" 2>&1; then
-    fail "$name: no picture of $map"; cat "$work/$name.solver.out"; return
-  fi
-  local cx=$(((park_x / size) * size)) cy=$(((park_y / size) * size))
-  local box="rectangle $cx,$cy $((cx + size - 1)),$((cy + size - 1))"
-  for picture in "$name" "$name.expected"; do
-    convert "$work/$picture.png" -fill magenta -draw "$box" "$work/$picture.masked.png"
-  done
-  local differing
-  differing=$(compare -metric AE "$work/$name.masked.png" "$work/$name.expected.masked.png" \
-    "$work/$name.diff.png" 2>&1)
-  if [ "$differing" = 0 ]; then ok "$name: scene equals the picture of that state"; else fail "$name: $differing pixels differ"; fi
-}
-write_map() {  # FILE WALL_X WALL_Y...: the default state at cell size 32 with walls
-  local file=$1
-  shift
-  echo "fieldsize 32 heuristic 1 directions 1 start 2 12 target 22 12" >"$file"
-  local y x line
-  for ((y = 0; y <= 24; y++)); do
-    line=
-    for ((x = 0; x <= 25; x++)); do line+=.; done
-    local walls=("$@") i
-    for ((i = 0; i + 1 < ${#walls[@]}; i += 2)); do
-      [ "${walls[i + 1]}" = "$y" ] && line="${line:0:${walls[i]}}#${line:$((${walls[i]} + 1))}"
-    done
-    echo "$line" >>"$file"
-  done
-}
-
-write_map "$work/default.map"
+write_map "$work/default.map" 32 1 1 2 12 22 12
 last=$(env -u QT_SCALE_FACTOR "$solver" "$work/default.map" | sed -n 's/^expansions //p')
 [[ "$last" =~ ^[0-9]+$ ]] || { fail "the solver printed no expansions line"; exit 1; }
 echo "the default search has $last states after state 0"
@@ -120,13 +31,13 @@ echo "the default search has $last states after state 0"
 # --- stepping back in the main window -------------------------------------------------------
 click 910 120  # "Find Path!"
 point $park_x $park_y
-compare_scene end "$work/default.map" --lines
+compare_scene end 32 "$work/default.map" --lines
 hold_key comma
 hold_key comma
 hold_key comma
-compare_scene back3 "$work/default.map" --lines --stop-after $((last - 3))
+compare_scene back3 32 "$work/default.map" --lines --stop-after $((last - 3))
 hold_key period
-compare_scene forward1 "$work/default.map" --lines --stop-after $((last - 2))
+compare_scene forward1 32 "$work/default.map" --lines --stop-after $((last - 2))
 [ "$(cat "$work/program.out")" = "" ] || fail "the program wrote on stdout"
 
 # --- the inspector --------------------------------------------------------------------------
@@ -141,11 +52,11 @@ else
   xdotool windowactivate --sync "$inspector" 2>/dev/null
   sleep 0.3
   xdotool key Home
-  compare_scene first "$work/default.map" --lines --stop-after 0
+  compare_scene first 32 "$work/default.map" --lines --stop-after 0
   xdotool key Right Right
-  compare_scene state2 "$work/default.map" --lines --stop-after 2
+  compare_scene state2 32 "$work/default.map" --lines --stop-after 2
   xdotool key End
-  compare_scene inspector_end "$work/default.map" --lines
+  compare_scene inspector_end 32 "$work/default.map" --lines
   xdotool key Left
   import -window root "$work/screen.png"
   iinfo=$(xwininfo -id "$inspector")
@@ -160,19 +71,19 @@ else
   xdotool search --onlyvisible --name '^Quillfen Inspector$' >/dev/null && fail "the inspector did not close"
   xdotool windowactivate --sync "$window" 2>/dev/null
   point $park_x $park_y
-  compare_scene after_close "$work/default.map" --lines --stop-after $((last - 1))
+  compare_scene after_close 32 "$work/default.map" --lines --stop-after $((last - 1))
 fi
 
 # --- an edit returns to the end --------------------------------------------------------------
 point $((12 * 32 + 16)) $((12 * 32 + 16))  # a cell on the path; Autopath is ticked
 hold_key w
 point $park_x $park_y
-write_map "$work/wall.map" 12 12
-compare_scene edit_returns "$work/wall.map" --lines
+write_map "$work/wall.map" 32 1 1 2 12 22 12 12 12
+compare_scene edit_returns 32 "$work/wall.map" --lines
 
 hold_key comma
 wall_last=$(env -u QT_SCALE_FACTOR "$solver" "$work/wall.map" | sed -n 's/^expansions //p')
-compare_scene wall_back1 "$work/wall.map" --lines --stop-after $((wall_last - 1))
+compare_scene wall_back1 32 "$work/wall.map" --lines --stop-after $((wall_last - 1))
 
 xdotool keydown Escape
 sleep 0.2

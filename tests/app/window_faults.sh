@@ -11,70 +11,10 @@ set -uo pipefail
 program=$1
 work=$2
 
-for tool in Xvfb openbox xlogo xdotool xprop xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/x_session.sh"
+require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert
 rm -rf "$work" && mkdir -p "$work"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok   $*"; }
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; kill "$xvfb_pid"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-openbox_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-# A window mapped while openbox is still starting may never be managed.
-xlogo -geometry 50x50 >/dev/null 2>&1 &
-probe_pid=$!
-for _ in $(seq 200); do
-  probe=$(xdotool search --name '^xlogo$' 2>/dev/null | head -1)
-  [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
-  sleep 0.05
-done
-kill "$probe_pid"
-wait "$probe_pid" 2>/dev/null
-
-window=
-start_program() {
-  "$program" >"$work/program.out" 2>"$work/program.err" &
-  app_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillfen$' | head -1)
-  [ -n "$window" ] || { fail "no window appeared"; cat "$work/program.err"; exit 1; }
-  for _ in $(seq 100); do
-    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
-    sleep 0.05
-  done
-  # The program cuts and centres the window once the frame is known.
-  sleep 1
-}
-
-exit_status=
-wait_for_exit() {
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$app_pid" 2>/dev/null; then
-    kill -KILL "$app_pid"
-    wait "$app_pid" 2>/dev/null
-    exit_status="still running"
-  else
-    wait "$app_pid"
-    exit_status=$?
-  fi
-  app_pid=
-}
+start_display 800x600x24
 
 # expect_clean_end WHAT: status 0 and an empty stderr.
 expect_clean_end() {

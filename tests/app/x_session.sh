@@ -122,7 +122,8 @@ compare_scene() {
   local name=$1 size=$2 map=$3
   shift 3
   screenshot "$name"
-  if ! "$solver" "$map" --png "$work/$name.expected.png" "$@" >"$work/$name.solver.out" 2>&1; then
+  # The solver draws at one pixel per pixel, whatever scale the window is shown at.
+  if ! env -u QT_SCALE_FACTOR "$solver" "$map" --png "$work/$name.expected.png" "$@" >"$work/$name.solver.out" 2>&1; then
     fail "$name: the solver could not render $map"; cat "$work/$name.solver.out"; return
   fi
   local differing
