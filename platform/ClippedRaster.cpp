@@ -172,6 +172,65 @@ void ClippedRaster::Lines(std::span<const LineSegment> lines, std::uint32_t pixe
   }
 }
 
+void ClippedRaster::CellLinks(std::span<const CellLink> links, std::int64_t cellSize,
+                              std::uint32_t pixel) {
+  if (cellSize == 4) {
+    NeighbourLinks<4>(links, cellSize, pixel);
+  } else if (cellSize >= 1 && cellSize < width_) {
+    NeighbourLinks<0>(links, cellSize, pixel);
+  } else {
+    for (const CellLink& link : links) {
+      Line(CellCentreCoordinate(link.X, cellSize), CellCentreCoordinate(link.Y, cellSize),
+           CellCentreCoordinate(link.ToX, cellSize), CellCentreCoordinate(link.ToY, cellSize),
+           pixel);
+    }
+  }
+}
+
+// Links between neighbouring cells, the most numerous lines of a scene, are level, upright or
+// at 45 degrees with a cell's size + 1 pixels, so a table of nine gives the fixed step. Where
+// both ends lie in the window Line sets the same pixels; the ends are tested as wrapped to
+// int, where Line would take them too, and a cell narrower than the window is too small for
+// the wrap to change the distance between them. The tests are combined without branches because
+// links point every which way. `Size` is the cell size when known at compile time (0
+// otherwise), so that the smallest cells' stores need no loop. Every other link takes the
+// full way.
+template <int Size>
+void ClippedRaster::NeighbourLinks(std::span<const CellLink> links, std::int64_t cellSize,
+                                   std::uint32_t pixel) {
+  const std::int64_t size = Size > 0 ? Size : cellSize;
+  const std::ptrdiff_t width = width_;
+  std::array<std::ptrdiff_t, 9> steps{};  // by (dx + 1) * 3 + dy + 1
+  for (std::ptrdiff_t dx = -1; dx <= 1; ++dx) {
+    for (std::ptrdiff_t dy = -1; dy <= 1; ++dy) steps[(dx + 1) * 3 + dy + 1] = dx + dy * width;
+  }
+  // Unsigned comparisons also refuse values below their ranges.
+  const auto columns = static_cast<std::uint64_t>(width);
+  const auto rows = static_cast<std::uint64_t>(std::int64_t{lastRow_} - firstRow_ + 1);
+  const std::int64_t top = firstRow_;
+  for (const CellLink& link : links) {
+    const int x = CellCentreCoordinate(link.X, size);
+    const int y = CellCentreCoordinate(link.Y, size);
+    const int toX = CellCentreCoordinate(link.ToX, size);
+    const int toY = CellCentreCoordinate(link.ToY, size);
+    const std::int64_t dx = std::int64_t{link.ToX} - link.X;
+    const std::int64_t dy = std::int64_t{link.ToY} - link.Y;
+    const int near = static_cast<int>(static_cast<std::uint64_t>(dx + 1) <= 2) &
+                     static_cast<int>(static_cast<std::uint64_t>(dy + 1) <= 2) &
+                     static_cast<int>(static_cast<std::uint64_t>(x) < columns) &
+                     static_cast<int>(static_cast<std::uint64_t>(toX) < columns) &
+                     static_cast<int>(static_cast<std::uint64_t>(y - top) < rows) &
+                     static_cast<int>(static_cast<std::uint64_t>(toY - top) < rows);
+    if (near == 0) {
+      Line(x, y, toX, toY, pixel);
+      continue;
+    }
+    const std::ptrdiff_t step = steps[static_cast<std::size_t>((dx + 1) * 3 + dy + 1)];
+    std::uint32_t* target = pixels_ + std::ptrdiff_t{y} * width + x;
+    for (std::int64_t i = 0; i <= size; ++i) target[i * step] = pixel;
+  }
+}
+
 // The same pixels as WalkLine from step 0, without a bounds test per pixel: the window is
 // convex, so a line whose ends lie in it lies in it. Most lines of a scene are of this kind.
 void ClippedRaster::LineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,

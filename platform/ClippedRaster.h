@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/CellLink.h"
 #include "platform/LineSegment.h"
 
 namespace quillfen {
@@ -40,10 +41,14 @@ class ClippedRaster {
             std::uint32_t pixel);
   // Line for each segment in order.
   void Lines(std::span<const LineSegment> lines, std::uint32_t pixel);
+  // Line from each link's first cell centre to its second's at `cellSize`, in order.
+  void CellLinks(std::span<const CellLink> links, std::int64_t cellSize, std::uint32_t pixel);
 
  private:
   void FillSpan(std::int64_t y, std::int64_t xFrom, std::int64_t xTo, std::uint32_t pixel);
   void FillColumn(std::int64_t x, std::int64_t yFrom, std::int64_t yTo, std::uint32_t pixel);
+  template <int Size>
+  void NeighbourLinks(std::span<const CellLink> links, std::int64_t cellSize, std::uint32_t pixel);
   void LineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                   std::uint32_t pixel);
 

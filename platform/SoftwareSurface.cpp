@@ -121,4 +121,22 @@ void SoftwareSurface::DrawLines(std::span<const LineSegment> lines, Colour colou
   raster_.Lines(lines, PixelFromColour(colour));
 }
 
+void SoftwareSurface::DrawCellLinks(std::span<const CellLink> links, std::int64_t cellSize,
+                                    Colour colour) {
+  if (!drawing_ || links.empty()) return;
+  Settle();
+  if (changed_.First > 0 || changed_.Last < SurfaceHeight - 1) {
+    int top = CellCentreCoordinate(links.front().Y, cellSize);
+    int bottom = top;
+    for (const CellLink& link : links) {
+      const int from = CellCentreCoordinate(link.Y, cellSize);
+      const int to = CellCentreCoordinate(link.ToY, cellSize);
+      top = std::min({top, from, to});
+      bottom = std::max({bottom, from, to});
+    }
+    NoteRows(top, bottom);
+  }
+  raster_.CellLinks(links, cellSize, PixelFromColour(colour));
+}
+
 }  // namespace quillfen

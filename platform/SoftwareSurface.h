@@ -48,6 +48,8 @@ class SoftwareSurface final : public Surface {
   void PresentSurface() override;
   void DrawCellLayer(const CellLayer& layer) override;
   void DrawLines(std::span<const LineSegment> lines, Colour colour) override;
+  void DrawCellLinks(std::span<const CellLink> links, std::int64_t cellSize,
+                     Colour colour) override;
 
   // Back to the state of a new surface: a held clear to black, drawing closed, every row to
   // present. The glyphs stay, as the rasterizer they came from does; the buffer is not made

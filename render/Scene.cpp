@@ -20,14 +20,13 @@ class LinkBatch {
   LinkBatch(const LinkBatch&) = delete;
   LinkBatch& operator=(const LinkBatch&) = delete;
 
+  // By cells, so that the walk of the list only copies coordinates.
   void Add(const PathNode& node) {
-    const PixelPoint from = CellCentre(node.X, node.Y, fieldSize_);
-    const PixelPoint to = CellCentre(node.Parent->X, node.Parent->Y, fieldSize_);
-    lines_[count_++] = {from.X, from.Y, to.X, to.Y};
-    if (count_ == lines_.size()) Flush();
+    links_[count_++] = {node.X, node.Y, node.Parent->X, node.Parent->Y};
+    if (count_ == links_.size()) Flush();
   }
   void Flush() {
-    if (count_ > 0) surface_.DrawLines({lines_.data(), count_}, colour_);
+    if (count_ > 0) surface_.DrawCellLinks({links_.data(), count_}, fieldSize_, colour_);
     count_ = 0;
   }
 
@@ -35,7 +34,7 @@ class LinkBatch {
   Surface& surface_;
   std::int64_t fieldSize_;
   Colour colour_;
-  std::array<LineSegment, 256> lines_;
+  std::array<CellLink, 256> links_;
   std::size_t count_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/CellLink.h"
+
 namespace quillfen {
 
 struct PixelPoint {
@@ -17,8 +19,7 @@ constexpr PixelPoint CellOrigin(std::int64_t x, std::int64_t y, std::int64_t fie
 
 // The pixel every link and path line of the cell starts or ends at.
 constexpr PixelPoint CellCentre(std::int64_t x, std::int64_t y, std::int64_t fieldSize) {
-  return {static_cast<int>(x * fieldSize + fieldSize / 2),
-          static_cast<int>(y * fieldSize + fieldSize / 2)};
+  return {CellCentreCoordinate(x, fieldSize), CellCentreCoordinate(y, fieldSize)};
 }
 
 // Cell sizes above this show F, G and H of each closed node; from ValuesShownAbove up to it,

@@ -2,6 +2,7 @@
 // pixel and the drawing mode left behind must be the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -143,6 +144,35 @@ TEST_F(BatchDrawing, LinesMatchOneByOne) {
       surface.ClearSurface(RgbColour(0, 0, 0));
       surface.BeginDrawing();
       surface.DrawLines(lines, colour);
+      surface.EndDrawing();
+    });
+    ASSERT_TRUE(SamePictures(fast, plain));
+  }
+}
+
+// Links between neighbouring cells at the program's cell sizes and far beyond them, in, near
+// and off the edges of the surface, links to far cells and to the same cell, and cells whose
+// centres lie beyond the range of int, which wrap round.
+TEST_F(BatchDrawing, CellLinksMatchOneByOne) {
+  constexpr std::int64_t Sizes[] = {4, 4, 4, 5, 8, 12, 32, 64, 1, 2, 3, 400, 401, 1000, -4, 0};
+  for (int round = 0; round < 80; ++round) {
+    SCOPED_TRACE(round);
+    const std::int64_t size = Sizes[Between(0, std::size(Sizes) - 1)];
+    const int reach = size > 0 ? static_cast<int>(std::min<std::int64_t>(900 / size, 250)) + 2 : 30;
+    std::vector<CellLink> links(static_cast<std::size_t>(Between(1, 400)));
+    for (CellLink& link : links) {
+      link.X = Between(-2, reach);
+      link.Y = Between(-2, reach);
+      if (Between(0, 9) == 0) link.X += (1 << 30) / 2 * Between(1, 3);  // wraps at most sizes
+      const int far = Between(0, 9) == 0 ? Between(2, 40) : 1;
+      link.ToX = link.X + far * Between(-1, 1);
+      link.ToY = link.Y + far * Between(-1, 1);
+    }
+    const Colour colour = AnyColour();
+    OnBoth([&](Surface& surface) {
+      surface.ClearSurface(RgbColour(0, 0, 0));
+      surface.BeginDrawing();
+      surface.DrawCellLinks(links, size, colour);
       surface.EndDrawing();
     });
     ASSERT_TRUE(SamePictures(fast, plain));

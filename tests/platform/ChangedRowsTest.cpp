@@ -61,8 +61,8 @@ TEST_F(ChangedRows, CursorBoxAloneNotesOnlyItsRows) {
   EXPECT_EQ(told.back().Last, 95);
 }
 
-// Random drawing (boxes, lines, line batches, texts), much of it partly or wholly off the surface:
-// every row that changed is always among the rows handed on.
+// Random drawing (boxes, lines, line and link batches, texts), much of it partly or wholly off the
+// surface: every row that changed is always among the rows handed on.
 TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
   std::mt19937 random(7);
   auto coordinate = [&](int extent) {
@@ -75,7 +75,7 @@ TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
     if (present % 40 == 39) surface.ClearSurface(colour());
     surface.BeginDrawing();
     for (int op = 0; op < 5; ++op) {
-      switch (random() % 4) {
+      switch (random() % 5) {
         case 0:
           surface.SetDrawingMode(random() % 2 ? DrawingModeOutlined : DrawingModeFilled);
           surface.DrawBox(coordinate(801), coordinate(768), static_cast<int>(random() % 80),
@@ -88,6 +88,18 @@ TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
         case 2:
           surface.DrawTextAt(coordinate(801), coordinate(768), "W|x 12", colour());
           break;
+        case 3: {
+          // Links of small cells, most of them between neighbours.
+          std::vector<CellLink> links(random() % 40 + 1);
+          for (CellLink& link : links) {
+            link.X = coordinate(801) / 4;
+            link.Y = coordinate(768) / 4;
+            link.ToX = link.X + static_cast<int>(random() % 3) - 1;
+            link.ToY = link.Y + static_cast<int>(random() % 3) - 1;
+          }
+          surface.DrawCellLinks(links, 4, colour());
+          break;
+        }
         default: {
           std::vector<LineSegment> lines(random() % 4 + 1);
           for (LineSegment& line : lines) {
