@@ -187,28 +187,38 @@ void ClippedRaster::CellLinks(std::span<const CellLink> links, std::int64_t cell
   }
 }
 
+namespace {
+
+// A window of a buffer for the fixed-step links, in locals the compiler can keep in registers.
+struct LinkWindow {
+  std::uint32_t* Pixels;
+  std::ptrdiff_t Width;
+  std::int64_t Top;    // its first row
+  std::uint64_t Rows;  // how many
+};
+
 // Links between neighbouring cells, the most numerous lines of a scene, are level, upright or
 // at 45 degrees with a cell's size + 1 pixels, so a table of nine gives the fixed step. Where
 // both ends lie in the window Line sets the same pixels; the ends are tested as wrapped to
 // int, where Line would take them too, and a cell narrower than the window is too small for
-// the wrap to change the distance between them. The tests are combined without branches because
-// links point every which way. `Size` is the cell size when known at compile time (0
-// otherwise), so that the smallest cells' stores need no loop. Every other link takes the
-// full way.
+// the wrap to change the distance between them. The tests are combined without branches
+// because links point every which way. Every other link is left to the caller: its number
+// goes into `others` and the count of them is returned. `Size` is the cell size when known at
+// compile time (0 otherwise), so that the smallest cells' stores need no loop.
 template <int Size>
-void ClippedRaster::NeighbourLinks(std::span<const CellLink> links, std::int64_t cellSize,
-                                   std::uint32_t pixel) {
+std::size_t FixedStepLinks(std::span<const CellLink> links, std::int64_t cellSize,
+                           const LinkWindow& window, std::uint32_t pixel, std::uint16_t* others) {
   const std::int64_t size = Size > 0 ? Size : cellSize;
-  const std::ptrdiff_t width = width_;
+  const std::ptrdiff_t width = window.Width;
   std::array<std::ptrdiff_t, 9> steps{};  // by (dx + 1) * 3 + dy + 1
   for (std::ptrdiff_t dx = -1; dx <= 1; ++dx) {
     for (std::ptrdiff_t dy = -1; dy <= 1; ++dy) steps[(dx + 1) * 3 + dy + 1] = dx + dy * width;
   }
   // Unsigned comparisons also refuse values below their ranges.
   const auto columns = static_cast<std::uint64_t>(width);
-  const auto rows = static_cast<std::uint64_t>(std::int64_t{lastRow_} - firstRow_ + 1);
-  const std::int64_t top = firstRow_;
-  for (const CellLink& link : links) {
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < links.size(); ++index) {
+    const CellLink& link = links[index];
     const int x = CellCentreCoordinate(link.X, size);
     const int y = CellCentreCoordinate(link.Y, size);
     const int toX = CellCentreCoordinate(link.ToX, size);
@@ -219,15 +229,41 @@ void ClippedRaster::NeighbourLinks(std::span<const CellLink> links, std::int64_t
                      static_cast<int>(static_cast<std::uint64_t>(dy + 1) <= 2) &
                      static_cast<int>(static_cast<std::uint64_t>(x) < columns) &
                      static_cast<int>(static_cast<std::uint64_t>(toX) < columns) &
-                     static_cast<int>(static_cast<std::uint64_t>(y - top) < rows) &
-                     static_cast<int>(static_cast<std::uint64_t>(toY - top) < rows);
+                     static_cast<int>(static_cast<std::uint64_t>(y - window.Top) < window.Rows) &
+                     static_cast<int>(static_cast<std::uint64_t>(toY - window.Top) < window.Rows);
     if (near == 0) {
-      Line(x, y, toX, toY, pixel);
+      others[count++] = static_cast<std::uint16_t>(index);
       continue;
     }
     const std::ptrdiff_t step = steps[static_cast<std::size_t>((dx + 1) * 3 + dy + 1)];
-    std::uint32_t* target = pixels_ + std::ptrdiff_t{y} * width + x;
+    std::uint32_t* target = window.Pixels + std::ptrdiff_t{y} * width + x;
     for (std::int64_t i = 0; i <= size; ++i) target[i * step] = pixel;
+  }
+  return count;
+}
+
+}  // namespace
+
+// All links of one call share one colour, so the order in which their pixels are set does not
+// change the picture: the fixed-step ones go first, a few hundred at a time, and the others
+// after them, so that the fast loop makes no calls.
+template <int Size>
+void ClippedRaster::NeighbourLinks(std::span<const CellLink> links, std::int64_t cellSize,
+                                   std::uint32_t pixel) {
+  const LinkWindow window{pixels_, width_, firstRow_,
+                          static_cast<std::uint64_t>(std::int64_t{lastRow_} - firstRow_ + 1)};
+  constexpr std::size_t Chunk = 256;
+  std::array<std::uint16_t, Chunk> others;
+  for (std::size_t first = 0; first < links.size(); first += Chunk) {
+    const std::span<const CellLink> chunk =
+        links.subspan(first, std::min(Chunk, links.size() - first));
+    const std::size_t count = FixedStepLinks<Size>(chunk, cellSize, window, pixel, others.data());
+    for (std::size_t other = 0; other < count; ++other) {
+      const CellLink& link = chunk[others[other]];
+      Line(CellCentreCoordinate(link.X, cellSize), CellCentreCoordinate(link.Y, cellSize),
+           CellCentreCoordinate(link.ToX, cellSize), CellCentreCoordinate(link.ToY, cellSize),
+           pixel);
+    }
   }
 }
 
