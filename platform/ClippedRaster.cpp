@@ -179,12 +179,13 @@ void ClippedRaster::CellLinks(std::span<const CellLink> links, std::int64_t cell
   } else if (cellSize >= 1 && cellSize < width_) {
     NeighbourLinks<0>(links, cellSize, pixel);
   } else {
-    for (const CellLink& link : links) {
-      Line(CellCentreCoordinate(link.X, cellSize), CellCentreCoordinate(link.Y, cellSize),
-           CellCentreCoordinate(link.ToX, cellSize), CellCentreCoordinate(link.ToY, cellSize),
-           pixel);
-    }
+    for (const CellLink& link : links) LinkLine(link, cellSize, pixel);
   }
+}
+
+void ClippedRaster::LinkLine(const CellLink& link, std::int64_t cellSize, std::uint32_t pixel) {
+  Line(CellCentreCoordinate(link.X, cellSize), CellCentreCoordinate(link.Y, cellSize),
+       CellCentreCoordinate(link.ToX, cellSize), CellCentreCoordinate(link.ToY, cellSize), pixel);
 }
 
 namespace {
@@ -259,10 +260,7 @@ void ClippedRaster::NeighbourLinks(std::span<const CellLink> links, std::int64_t
         links.subspan(first, std::min(Chunk, links.size() - first));
     const std::size_t count = FixedStepLinks<Size>(chunk, cellSize, window, pixel, others.data());
     for (std::size_t other = 0; other < count; ++other) {
-      const CellLink& link = chunk[others[other]];
-      Line(CellCentreCoordinate(link.X, cellSize), CellCentreCoordinate(link.Y, cellSize),
-           CellCentreCoordinate(link.ToX, cellSize), CellCentreCoordinate(link.ToY, cellSize),
-           pixel);
+      LinkLine(chunk[others[other]], cellSize, pixel);
     }
   }
 }

@@ -49,6 +49,8 @@ class ClippedRaster {
   void FillColumn(std::int64_t x, std::int64_t yFrom, std::int64_t yTo, std::uint32_t pixel);
   template <int Size>
   void NeighbourLinks(std::span<const CellLink> links, std::int64_t cellSize, std::uint32_t pixel);
+  // Line between the link's cell centres.
+  void LinkLine(const CellLink& link, std::int64_t cellSize, std::uint32_t pixel);
   void LineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                   std::uint32_t pixel);
 
