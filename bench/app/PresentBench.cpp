@@ -7,7 +7,6 @@
 // Run from a Release build.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
@@ -16,7 +15,6 @@
 #include <type_traits>
 
 #include "platform/SoftwareSurface.h"
-#include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtSurfaceView.h"
 #include "tests/doubles/PatternRasterizer.h"
@@ -130,13 +128,3 @@ BENCHMARK(BM_ChangedEverywhere<Copying>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillfen
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  quillfen::RequestUnscaledDisplay();
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -4,7 +4,6 @@
 // search with the rows rebuilt. Run from a Release build.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTableView>
 #include <QTest>
 
@@ -13,7 +12,6 @@
 #include "app/ViewerSession.h"
 #include "core/Grid.h"
 #include "core/StartUp.h"
-#include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtViewer.h"
 
 namespace quillfen {
@@ -89,13 +87,3 @@ BENCHMARK(BM_ReplayStepWithRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillfen
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  quillfen::RequestUnscaledDisplay();
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
