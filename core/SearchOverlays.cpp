@@ -118,7 +118,11 @@ std::string OverestimateSentence(const OverestimateMarks& marks, Verdict verdict
     std::string sentence =
         "The heuristic overestimates nowhere: no cell's H is above its least remaining cost to "
         "the target.";
-    if (verdict == Verdict::Dearer) sentence += " So the dearer path is not the heuristic's doing.";
+    if (verdict == Verdict::Dearer) {
+      sentence +=
+          " So the dearer path is not the heuristic's doing: it comes from records moved straight "
+          "into the closed list, which are never expanded again.";
+    }
     return sentence;
   }
   const std::size_t count = marks.Cells.size();

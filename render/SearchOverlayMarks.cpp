@@ -58,15 +58,15 @@ void DrawTies(Surface& surface, std::int64_t fieldSize, const TieMarks& ties) {
 }
 
 constexpr std::array<LegendEntry, 9> Legend = {{
-    {ChosenMarkColour, "white", "the node chosen and expanded at this state"},
-    {NextMarkColour, "orange", "the node the search chooses next"},
-    {SelectedMarkColour, "cyan", "the cell picked out in the inspector"},
-    {TieMarkColour, "yellow", "an open record sharing the lowest F"},
-    {ChosenTieMarkColour, "magenta", "the one of them chosen next: the earliest inserted"},
-    {OverestimateMarkColour, "pink", "a cross where H is above the least remaining cost"},
-    {ReachedRegionColour, "violet", "the edge of the region a search without a path reached"},
-    {ReachedRegionColour, "violet", "a box in each wall that bounds that region"},
-    {FellBehindMarkColour, "blue", "a double box where a cut-off search fell behind"},
+    {ChosenMarkColour, "white", "chosen and expanded at this state"},
+    {NextMarkColour, "orange", "chosen next"},
+    {SelectedMarkColour, "cyan", "picked out in the inspector"},
+    {TieMarkColour, "yellow", "open, tied for the lowest F"},
+    {ChosenTieMarkColour, "magenta", "the tie chosen: inserted first"},
+    {OverestimateMarkColour, "pink cross", "H above the least cost left"},
+    {ReachedRegionColour, "violet line", "edge of the region reached"},
+    {ReachedRegionColour, "violet box", "a wall that bounds it"},
+    {FellBehindMarkColour, "blue double box", "where a cut-off search fell behind"},
 }};
 
 }  // namespace

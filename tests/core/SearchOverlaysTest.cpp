@@ -11,6 +11,7 @@
 
 #include "core/Grid.h"
 #include "core/MapEdits.h"
+#include "core/Moves.h"
 #include "core/OptimalCost.h"
 #include "core/RemainingCosts.h"
 #include "core/Search.h"
@@ -36,7 +37,8 @@ SearchVerdict SearchAndJudge(World& world) {
 
 // Each cell's remaining cost is the least cost of a way from it, searched forwards from that
 // cell, so the guard is read where each step starts in both. And the program's four
-// heuristics never exceed it: each is at most the cost on an open grid of every pattern.
+// heuristics never exceed it: each is at most the cost on an open grid of every pattern, and
+// no offered step lowers it by more than the step costs, so a dearer path is never theirs.
 TEST(RemainingCosts, AreTheLeastCostsSearchedFromEachCellAndNoHeuristicExceedsThem) {
   Random random(20260706);
   for (int round = 0; round < 48; ++round) {
@@ -58,6 +60,16 @@ TEST(RemainingCosts, AreTheLeastCostsSearchedFromEachCellAndNoHeuristicExceedsTh
     for (s.HeuristicMode = 0; s.HeuristicMode < 4; ++s.HeuristicMode) {
       EXPECT_TRUE(FindOverestimates(*world).Cells.empty())
           << "round " << round << " heuristic " << s.HeuristicMode;
+      const CellHeuristic h = HeuristicOf(s);
+      for (int sample = 0; sample < 40; ++sample) {
+        const std::int64_t x = Uniform(random, 0, s.Columns - 1);
+        const std::int64_t y = Uniform(random, 0, s.Rows - 1);
+        for (const Move& move : MovesOf(s.DirectionMode)) {
+          if (!IsOffered(*world, x, y, move)) continue;
+          EXPECT_LE(h(x, y), move.Cost + h(x + move.Dx, y + move.Dy))
+              << "round " << round << " heuristic " << s.HeuristicMode;
+        }
+      }
     }
   }
 }
