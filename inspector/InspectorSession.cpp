@@ -283,8 +283,7 @@ bool InspectorSession::DrawSceneInstead(const World& program, Surface& surface) 
 }
 
 bool InspectorSession::OverlaysShown() const {
-  return window_ != nullptr && window_->IsOpen() && replay_.Loaded() &&
-         overlays_.Current().Any();
+  return window_ != nullptr && window_->IsOpen() && replay_.Loaded() && overlays_.Current().Any();
 }
 
 // Over the replay's marks and under the selected cell's, as the solver's picture has them.

@@ -33,9 +33,9 @@ class ShownOverlays {
 
  private:
   OverlaySwitches switches_;
-  std::optional<OverestimateMarks> overestimates_;  // of the replayed search's map
+  std::optional<OverestimateMarks> overestimates_;    // of the replayed search's map
   std::optional<std::optional<NoPathMarks>> noPath_;  // of its complete run, once judged
-  std::optional<std::int64_t> tiesOfState_;          // the state `current_.Ties` belongs to
+  std::optional<std::int64_t> tiesOfState_;           // the state `current_.Ties` belongs to
   SearchOverlays current_;
   std::string addition_;
 };

@@ -22,15 +22,17 @@ QCheckBox* MakeSwitch(const QString& text, const QString& tip, QWidget* parent) 
 
 // A square of the mark's colour on the scene's black, then its words.
 QLabel* MakeLegendLabel(const LegendLine& line, QWidget* parent) {
-  const QString swatch = QStringLiteral("<span style=\"background-color:#000000; color:rgb(%1,%2,%3)\">"
-                                        "&#9632;</span>")
+  const QString swatch = QStringLiteral(
+                             "<span style=\"background-color:#000000; color:rgb(%1,%2,%3)\">"
+                             "&#9632;</span>")
                              .arg(line.Red)
                              .arg(line.Green)
                              .arg(line.Blue);
-  auto* label = new QLabel(swatch + QStringLiteral(" <b>%1</b>: %2")
-                                        .arg(QString::fromStdString(line.ColourName).toHtmlEscaped(),
-                                             QString::fromStdString(line.Meaning).toHtmlEscaped()),
-                           parent);
+  auto* label =
+      new QLabel(swatch + QStringLiteral(" <b>%1</b>: %2")
+                              .arg(QString::fromStdString(line.ColourName).toHtmlEscaped(),
+                                   QString::fromStdString(line.Meaning).toHtmlEscaped()),
+                 parent);
   label->setTextFormat(Qt::RichText);
   label->setWordWrap(true);
   return label;

@@ -57,7 +57,8 @@ TEST_F(SearchOverlayMarksTest, EmptyOverlaysDrawNothing) {
 TEST_F(SearchOverlayMarksTest, TiesFrameTheirCellsAndOverestimatesCrossThem) {
   SearchOverlays overlays;
   overlays.Ties = TieMarks{.LowestF = 10, .Tied = {{1, 1}, {3, 1}}, .Chosen = {3, 1}};
-  overlays.Overestimates = OverestimateMarks{.Cells = {{2, 4}}, .LargestExcess = 6, .Largest = {2, 4}};
+  overlays.Overestimates =
+      OverestimateMarks{.Cells = {{2, 4}}, .LargestExcess = 6, .Largest = {2, 4}};
   Draw(overlays);
   EXPECT_TRUE(PictureMatches(surface, [](int x, int y) {
     if (OnFrame(x, y, 16, 16, 16)) return TieMarkColour;
@@ -108,9 +109,9 @@ TEST_F(SearchOverlayMarksTest, TheNextChoiceStaysVisibleInsideTheChosenTie) {
 
 TEST(MarkLegend, NamesEveryMarkColourOnce) {
   const std::span<const LegendEntry> legend = MarkLegend();
-  for (const Colour colour : {ChosenMarkColour, NextMarkColour, SelectedMarkColour, TieMarkColour,
-                              ChosenTieMarkColour, OverestimateMarkColour, ReachedRegionColour,
-                              FellBehindMarkColour}) {
+  for (const Colour colour :
+       {ChosenMarkColour, NextMarkColour, SelectedMarkColour, TieMarkColour, ChosenTieMarkColour,
+        OverestimateMarkColour, ReachedRegionColour, FellBehindMarkColour}) {
     EXPECT_TRUE(std::any_of(legend.begin(), legend.end(),
                             [&](const LegendEntry& entry) { return entry.MarkColour == colour; }));
   }

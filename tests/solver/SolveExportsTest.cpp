@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "exports/ScenePng.h"
-#include "render/SearchOverlayMarks.h"
 #include "platform/qt/CommandLineParser.h"
 #include "platform/qt/QtPictureFacilities.h"
+#include "render/SearchOverlayMarks.h"
 #include "solver/Solve.h"
 #include "tests/exports/GifFrames.h"
 #include "tests/solver/TempFiles.h"
