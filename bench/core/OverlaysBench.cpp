@@ -11,6 +11,7 @@
 #include "core/Grid.h"
 #include "core/Search.h"
 #include "core/SearchOverlays.h"
+#include "core/SearchScratch.h"
 #include "core/StartUp.h"
 #include "core/Verdict.h"
 #include "tests/core/RandomMaps.h"
@@ -59,6 +60,7 @@ void OverlaysAgainstSearch(benchmark::State& bench, Layout layout) {
   Clock::duration overestimates{};
   Clock::duration region{};
   for (auto _ : bench) {
+    world->Search.Scratch().Memo.Forget();  // so that the search runs, not its memory
     const Clock::time_point start = Clock::now();
     const std::int64_t result = FindPath(*world, s.StartX, s.StartY, s.TargetX, s.TargetY);
     const Clock::time_point searched = Clock::now();
