@@ -193,6 +193,7 @@ void InspectorSession::JudgeProgramSearch() {
   verdict_ = JudgeSearch(copy, replay_.FinalResult(), state.StartX, state.StartY, state.TargetX,
                          state.TargetY);
   content_.VerdictText = VerdictSentence(verdict_);
+  overlays_.NoteCompleteSearch(copy, verdict_);
   if (replaysOtherSearch_)
     content_.VerdictText = std::string(ChangedMapNote) + content_.VerdictText;
   content_.Comparison = CompareAll(copy, comparisonScratch_);

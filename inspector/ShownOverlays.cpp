@@ -17,6 +17,10 @@ void ShownOverlays::Forget() {
   addition_.clear();
 }
 
+void ShownOverlays::NoteCompleteSearch(const World& complete, const SearchVerdict& verdict) {
+  if (switches_.NoPath && !noPath_) noPath_ = FindNoPathRegion(complete, verdict);
+}
+
 void ShownOverlays::Update(Replay& replay, const SearchVerdict& verdict) {
   if (switches_.Overestimates && !overestimates_) {
     overestimates_ = FindOverestimates(replay.Copy());
