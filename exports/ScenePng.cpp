@@ -5,6 +5,7 @@
 #include "render/Redraw.h"
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
+#include "render/SearchOverlayMarks.h"
 
 namespace quillfen {
 
@@ -26,11 +27,17 @@ PixelSize PictureSizeOf(const AppState& state, const PictureView& view) {
 
 void DrawMarkedScene(const World& world, const std::optional<StateMarks>& marks,
                      ScenePicture& picture) {
+  DrawMarkedScene(world, marks, SearchOverlays{}, picture);
+}
+
+void DrawMarkedScene(const World& world, const std::optional<StateMarks>& marks,
+                     const SearchOverlays& overlays, ScenePicture& picture) {
   Surface& surface = picture.Surface();
   DrawPicture(
       surface, true, [&] { DrawScene(world, surface); },
       [&] {
         if (marks) DrawReplayMarks(surface, world.State, marks->chosen, marks->next);
+        if (overlays.Any()) DrawSearchOverlays(surface, world.State, overlays);
       });
 }
 
@@ -38,14 +45,14 @@ bool WriteScenePngView(const World& world, const PictureView& view,
                        const PictureFacilities& facilities, const std::string& path,
                        std::string& error) {
   ScenePicture picture(facilities.Text);
-  DrawMarkedScene(world, view.marks, picture);
+  DrawMarkedScene(world, view.marks, view.overlays, picture);
   return picture.SavePng(path, facilities.Png, PictureSizeOf(world.State, view), error);
 }
 
 bool WriteMarkedScenePng(const World& world, const std::optional<StateMarks>& marks,
                          const PictureFacilities& facilities, const std::string& path,
                          std::string& error) {
-  return WriteScenePngView(world, PictureView{marks, std::nullopt}, facilities, path, error);
+  return WriteScenePngView(world, PictureView{marks, std::nullopt, {}}, facilities, path, error);
 }
 
 bool WriteDrawnScenePng(const SceneDrawing& draw, const PictureFacilities& facilities,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/SearchOverlays.h"
 #include "core/SearchState.h"
 #include "core/World.h"
 #include "exports/ScenePicture.h"
@@ -25,10 +26,11 @@ struct StateMarks {
 std::optional<StateMarks> MarksOf(const SearchProgress& progress);
 
 // What a picture shows besides the scene: the marks of a stopped search, and, when cropped,
-// only the pixels of the given cells.
+// only the pixels of the given cells; over the marks, the reasons asked for.
 struct PictureView {
   std::optional<StateMarks> marks;
   std::optional<CellArea> crop;  // the cells from the top left that a cropped picture keeps
+  SearchOverlays overlays;
 };
 
 // The size of the view's picture at the state's cell size: the whole surface, or the crop's
@@ -46,6 +48,9 @@ struct PictureFacilities {
 // every frame of an animation is drawn so.
 void DrawMarkedScene(const World& world, const std::optional<StateMarks>& marks,
                      ScenePicture& picture);
+// The same with the overlays drawn over the marks, as the window draws them.
+void DrawMarkedScene(const World& world, const std::optional<StateMarks>& marks,
+                     const SearchOverlays& overlays, ScenePicture& picture);
 
 // Draws the view of the world's search and writes it as a PNG; the file appears only once it
 // is complete. False with a one-line `error` when it cannot.

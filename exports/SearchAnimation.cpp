@@ -26,7 +26,7 @@ ExportOutcome WriteSearchAnimation(const World& world, const AnimationRequest& r
   if (states.empty()) return failure(error);
   const int frameDelay = Centiseconds(1000 / std::max<std::int64_t>(request.FramesPerSecond, 1));
   const int holdDelay = std::max(frameDelay, Centiseconds(request.HoldMs));
-  const PixelSize size = PictureSizeOf(world.State, PictureView{std::nullopt, request.Crop});
+  const PixelSize size = PictureSizeOf(world.State, PictureView{std::nullopt, request.Crop, {}});
   ScenePicture picture(text);
   GifAnimation animation(size.Width, size.Height);
   std::int64_t done = 0;

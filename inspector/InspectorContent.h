@@ -42,6 +42,7 @@ struct InspectorContent {
   CellRef Inspected;  // the cell last under the pointer over the scene
   std::string CellText;
   std::string VerdictText;
+  std::string OverlayText;  // what the overlays add to the verdict
   std::array<ComparisonRow, 16> Comparison{};
   bool HasComparison = false;
   std::int64_t HeuristicMode = 0;  // the combination the program searches with

@@ -8,6 +8,7 @@
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
 #include "render/SceneGeometry.h"
+#include "render/SearchOverlayMarks.h"
 
 namespace quillfen {
 namespace {
@@ -68,6 +69,12 @@ void InspectorSession::ChooseCombination(std::int64_t heuristic, std::int64_t di
   chosenCombination_ = PanelSettings{heuristic, directions, std::nullopt};
 }
 
+void InspectorSession::SetOverlays(const OverlaySwitches& switches) {
+  if (!overlays_.SetSwitches(switches)) return;
+  pictureChanged_ = true;
+  parts_ |= InspectorPartOverlays;
+}
+
 void InspectorSession::BeforeEvents(World& program, Toolkit& toolkit, SearchListener* searches) {
   if (!chosenCombination_) return;
   // As if the user had chosen both items in the panel, which asks for a redraw.
@@ -97,8 +104,13 @@ void InspectorSession::ReturnToEnd() {
   selected_ = {};
   playing_ = false;
   replay_.Unload();
-  judged_ = false;
+  ForgetJudgement();
   parts_ |= InspectorPartAll;
+}
+
+void InspectorSession::ForgetJudgement() {
+  judged_ = false;
+  overlays_.Forget();
 }
 
 bool InspectorSession::EnsureLoaded(const World& program) {
@@ -178,8 +190,10 @@ void InspectorSession::JudgeProgramSearch() {
   replay_.ShowState(replay_.Last());
   const World& copy = replay_.Copy();
   const AppState& state = copy.State;
-  content_.VerdictText = VerdictSentence(JudgeSearch(copy, replay_.FinalResult(), state.StartX,
-                                                     state.StartY, state.TargetX, state.TargetY));
+  verdict_ = JudgeSearch(copy, replay_.FinalResult(), state.StartX, state.StartY, state.TargetX,
+                         state.TargetY);
+  content_.VerdictText = VerdictSentence(verdict_);
+  overlays_.NoteCompleteSearch(copy, verdict_);
   if (replaysOtherSearch_)
     content_.VerdictText = std::string(ChangedMapNote) + content_.VerdictText;
   content_.Comparison = CompareAll(copy, comparisonScratch_);
@@ -213,6 +227,13 @@ void InspectorSession::RefreshContent(const World& program) {
   if (parts_ & InspectorPartCell) {
     content_.CellText = DescribeCell(replay_.Copy(), content_.Open, content_.Closed, inspected_);
   }
+  const bool overlaysOn = overlays_.Switches().Any();
+  if ((parts_ & InspectorPartOverlays) ||
+      (overlaysOn && (parts_ & (InspectorPartLists | InspectorPartSearch)))) {
+    if (overlaysOn) JudgeProgramSearch();  // the overlays read the verdict
+    overlays_.Update(replay_, verdict_);
+    content_.OverlayText = overlays_.VerdictAddition();
+  }
   (void)program;
 }
 
@@ -245,9 +266,10 @@ void InspectorSession::AfterEditing(World& program, const Keyboard& keys, const 
     // Nobody looks at it and the scene is the program's own: free to follow the program
     // again without comparing every frame.
     replay_.Unload();
-    judged_ = false;
+    ForgetJudgement();
     parts_ |= InspectorPartAll;
   }
+  if (OverlaysShown() != overlaysDrawn_) pictureChanged_ = true;
   if (pictureChanged_) program.State.RedrawPending = 1;
   pictureChanged_ = false;
 }
@@ -261,7 +283,14 @@ bool InspectorSession::DrawSceneInstead(const World& program, Surface& surface) 
   return true;
 }
 
+bool InspectorSession::OverlaysShown() const {
+  return window_ != nullptr && window_->IsOpen() && replay_.Loaded() && overlays_.Current().Any();
+}
+
+// Over the replay's marks and under the selected cell's, as the solver's picture has them.
 void InspectorSession::DrawOverScene(const World& program, Surface& surface) {
+  overlaysDrawn_ = OverlaysShown();
+  if (overlaysDrawn_) DrawSearchOverlays(surface, program.State, overlays_.Current());
   if (selected_.Valid()) DrawSelectedCellMark(surface, program.State, selected_);
 }
 

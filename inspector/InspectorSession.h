@@ -13,6 +13,7 @@
 #include "inspector/InspectorContent.h"
 #include "inspector/InspectorWindow.h"
 #include "inspector/Replay.h"
+#include "inspector/ShownOverlays.h"
 #include "platform/Keyboard.h"
 #include "platform/Pointer.h"
 #include "platform/Surface.h"
@@ -64,9 +65,12 @@ class InspectorSession final : public FrameObserver {
   void SetSpeed(double statesPerSecond);
   void SelectCell(CellRef cell);
   void ChooseCombination(std::int64_t heuristic, std::int64_t directions);
+  // The reasons drawn over the shown state while the window is open.
+  void SetOverlays(const OverlaySwitches& switches);
 
   const InspectorContent& Content() const { return content_; }
   const Replay& Replayed() const { return replay_; }
+  const ShownOverlays& Overlays() const { return overlays_; }
   bool Playing() const { return playing_; }
   double Speed() const { return statesPerSecond_; }
 
@@ -96,6 +100,8 @@ class InspectorSession final : public FrameObserver {
   void FollowPointer(const World& program, const Pointer& pointer);
   void RefreshContent(const World& program);
   void JudgeProgramSearch();
+  void ForgetJudgement();
+  bool OverlaysShown() const;
 
   Clock clock_;
   InspectorWindow* window_ = nullptr;
@@ -116,6 +122,9 @@ class InspectorSession final : public FrameObserver {
   std::int64_t playAnchorState_ = 0;
   bool pictureChanged_ = false;
   bool judged_ = false;
+  SearchVerdict verdict_;  // of the replayed search, once judged
+  ShownOverlays overlays_;
+  bool overlaysDrawn_ = false;  // whether the scene last drawn had them
   bool replaysOtherSearch_ = false;
   std::uint32_t parts_ = 0;
   CellRef selected_;

@@ -12,7 +12,9 @@ enum InspectorPart : std::uint32_t {
   InspectorPartLists = 2,   // the open and closed rows and the next choice
   InspectorPartCell = 4,    // the cell under the pointer, the selected cell
   InspectorPartSearch = 8,  // the verdict and the comparison of the program's search
-  InspectorPartAll = 15,
+  // The switches of the reasons drawn over the state.
+  InspectorPartOverlays = 32,
+  InspectorPartAll = 15 | InspectorPartOverlays,
 };
 
 // The inspector's window as the program's loop sees it; the Qt window implements it.

@@ -15,6 +15,7 @@
 #include "solver/SearchReport.h"
 #include "solver/SolveExports.h"
 #include "solver/SolveOptions.h"
+#include "solver/SolveOverlays.h"
 #include "solver/SolveSettings.h"
 
 namespace quillfen {
@@ -92,7 +93,8 @@ int SolveOneMap(const SolveOptions& options, std::ostream& report, std::ostream&
   const std::optional<CellArea> crop = CropOf(options, map, state);
   if (!options.pngPath.empty()) {
     std::string error;
-    if (!writePicture(*world, PictureView{MarksOf(progress), crop}, options.pngPath, error)) {
+    const PictureView view{MarksOf(progress), crop, OverlaysAsAsked(options, *world, progress)};
+    if (!writePicture(*world, view, options.pngPath, error)) {
       err << Program << error << "\n";
       return SolveBadInput;
     }

@@ -144,6 +144,21 @@ std::string SetCrop(const std::string&, SolveOptions& options) {
   return {};
 }
 
+std::string SetTiesOverlay(const std::string&, SolveOptions& options) {
+  options.overlays.Ties = true;
+  return {};
+}
+
+std::string SetOverestimatesOverlay(const std::string&, SolveOptions& options) {
+  options.overlays.Overestimates = true;
+  return {};
+}
+
+std::string SetReachedOverlay(const std::string&, SolveOptions& options) {
+  options.overlays.NoPath = true;
+  return {};
+}
+
 std::string SetSummary(const std::string&, SolveOptions& options) {
   options.summary = true;
   return {};
@@ -302,6 +317,18 @@ constexpr std::array Rules = {
                &SetHideLines},
     OptionRule{"values", "", "Draws the nodes' values in the pictures.", &SetShowValues},
     OptionRule{"crop", "", "Cuts the pictures to the map's cells.", &SetCrop},
+    OptionRule{"ties", "",
+               "Outlines in the picture of a stopped search the open records that share the "
+               "lowest F, the one chosen next apart.",
+               &SetTiesOverlay},
+    OptionRule{"overestimates", "",
+               "Crosses out in the picture the cells where H is above the least remaining cost "
+               "to the target.",
+               &SetOverestimatesOverlay},
+    OptionRule{"reached", "",
+               "Outlines in the picture the region a search without a path reached, the walls "
+               "that bound it and where a cut-off search fell behind.",
+               &SetReachedOverlay},
     OptionRule{"animation", "FILE", "Writes an animated GIF of the search, one frame per state.",
                &ReadAnimationPath},
     OptionRule{"fps", "N", "Frames per second of the animation, 1 to 100 (default 10).",
@@ -349,6 +376,9 @@ std::string CheckExportCombinations(const SolveOptions& options, const CommandLi
   }
   if (!picture && Given(line, {"no-lines", "crop"})) {
     return "--no-lines and --crop need --png FILE or --animation FILE";
+  }
+  if (options.pngPath.empty() && options.overlays.Any()) {
+    return "--ties, --overestimates and --reached need --png FILE";
   }
   if (Given(line, {"lines"}) && Given(line, {"no-lines"})) {
     return "give --lines or --no-lines, not both";

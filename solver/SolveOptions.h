@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SearchOverlays.h"
 #include "core/SearchState.h"
 #include "exports/SearchStates.h"
 #include "platform/CommandLine.h"
@@ -26,7 +27,8 @@ struct SolveOptions {
   bool showGrid = false;
   bool showLines = true;
   bool showValues = false;
-  bool crop = false;  // pictures keep only the map's cells
+  bool crop = false;         // pictures keep only the map's cells
+  OverlaySwitches overlays;  // the reasons drawn over the picture
   // Settings that replace those of the map file.
   std::optional<CellRef> start;
   std::optional<CellRef> target;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "inspector/OverlayLegend.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "platform/qt/QtProgressDialog.h"
 
@@ -67,6 +68,8 @@ QtInspector::QtInspector(InspectorSession& session, FileDialogs* dialogs)
   verdictLabel_->setFocusPolicy(Qt::NoFocus);
   verdictLabel_->installEventFilter(this);
   layout->addWidget(verdictLabel_);
+  overlaySwitches_ = new QtOverlaySwitches(session_, this);
+  layout->addWidget(overlaySwitches_);
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(BuildLists());
   split->addWidget(BuildComparison());
@@ -283,8 +286,10 @@ void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) 
     openTable_->viewport()->update();
     closedTable_->viewport()->update();
   }
+  if (parts & (InspectorPartSearch | InspectorPartOverlays)) {
+    verdictLabel_->setText(QString::fromStdString(ShownVerdict(content)));
+  }
   if (parts & InspectorPartSearch) {
-    verdictLabel_->setText(QString::fromStdString(content.VerdictText));
     comparisonModel_.Show(content);
     // Sixteen rows: measuring them all is cheap, and every header stays readable.
     comparisonTable_->resizeColumnsToContents();

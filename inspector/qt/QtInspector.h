@@ -7,6 +7,7 @@
 #include "inspector/InspectorSession.h"
 #include "inspector/InspectorWindow.h"
 #include "inspector/qt/QtInspectorModels.h"
+#include "inspector/qt/QtOverlaySwitches.h"
 #include "inspector/qt/QtTableCopy.h"
 
 class QComboBox;
@@ -48,6 +49,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QLabel& NextChoiceLabel() { return *nextLabel_; }
   QPlainTextEdit& CellView() { return *cellView_; }
   QPushButton& PlayButton() { return *playButton_; }
+  QtOverlaySwitches& OverlaySwitchBar() { return *overlaySwitches_; }
   QPushButton& ExportButton(InspectorExport what);
 
  protected:
@@ -82,6 +84,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QPlainTextEdit* cellView_ = nullptr;
   QPushButton* playButton_ = nullptr;
   QComboBox* speed_ = nullptr;
+  QtOverlaySwitches* overlaySwitches_ = nullptr;
   std::array<QPushButton*, 3> exportButtons_{};  // in the order of InspectorExport
   QWidget* copySource_ = nullptr;                // a table, the verdict or the cell panel
 };

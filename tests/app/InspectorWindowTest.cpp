@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "platform/ControlIds.h"
 #include "platform/qt/QtToolkit.h"
 #include "render/ReplayMarks.h"
+#include "render/SearchOverlayMarks.h"
 #include "tests/doubles/RecordingMouse.h"
 #include "tests/doubles/RecordingSurface.h"
 #include "tests/doubles/ScriptedFileDialogs.h"
@@ -249,6 +251,31 @@ TEST_F(InspectorWindowTest, ARowClickedMarksItsCellInTheScene) {
   const CellRef cell = session.Content().Closed.at(3).Cell;
   EXPECT_EQ(session.Content().Selected, cell);
   EXPECT_TRUE(Drew(Mark(cell, 2, SelectedMarkColour)));
+}
+
+// The switches are clicked as a person would; the keys stay with the replay, the verdict
+// tells of the overestimates, and the chosen tie is framed on its cell's edge.
+TEST_F(InspectorWindowTest, TheOverlaySwitchesDrawOnTheSceneAndTheKeysStayWithTheReplay) {
+  QtOverlaySwitches& switches = inspector.OverlaySwitchBar();
+  QTest::mouseClick(&switches.TiesSwitch(), Qt::LeftButton);
+  QTest::mouseClick(&switches.OverestimatesSwitch(), Qt::LeftButton);
+  Key(Qt::Key_Home);
+  EXPECT_EQ(session.Content().Shown, 0);
+  EXPECT_TRUE(session.Overlays().Switches().Ties && session.Overlays().Switches().Overestimates);
+  EXPECT_FALSE(session.Overlays().Switches().NoPath);
+  EXPECT_TRUE(inspector.VerdictLabel().text().endsWith(
+      "The heuristic overestimates nowhere: no cell's H is above its least remaining cost to "
+      "the target."));
+  const CellRef chosen = session.Replayed().Progress().NextChosen;
+  EXPECT_TRUE(Drew(Mark(chosen, 0, ChosenTieMarkColour)));
+
+  QTest::mouseClick(&switches.TiesSwitch(), Qt::LeftButton);
+  QTest::mouseClick(&switches.OverestimatesSwitch(), Qt::LeftButton);
+  Frame();
+  EXPECT_FALSE(session.Overlays().Switches().Any());
+  EXPECT_TRUE(Drew(Mark(chosen, 1, NextMarkColour)));  // drawn again, without the frame
+  EXPECT_FALSE(Drew(Mark(chosen, 0, ChosenTieMarkColour)));
+  EXPECT_EQ(inspector.VerdictLabel().text().toStdString(), session.Content().VerdictText);
 }
 
 TEST_F(InspectorWindowTest, TheCellUnderThePointerIsDescribed) {

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "exports/ScenePng.h"
 #include "platform/qt/CommandLineParser.h"
 #include "platform/qt/QtPictureFacilities.h"
+#include "render/SearchOverlayMarks.h"
 #include "solver/Solve.h"
 #include "tests/exports/GifFrames.h"
 #include "tests/solver/TempFiles.h"
@@ -95,6 +98,81 @@ void ExpectFramesAreThePicturesOf(const std::vector<std::string>& map,
     ASSERT_EQ(decoded.Height, height);
     EXPECT_TRUE(decoded.Frames[i].Pixels == expected);
   }
+}
+
+// The pixels of `options` drawn over the picture of `map` against those of the same picture
+// without the overlays: exactly the pixels `marked` names differ, each in the colour it names.
+using MarkedPixel = std::function<std::optional<Colour>(int x, int y)>;
+void ExpectOverlayPixels(const std::string& map, const std::vector<std::string>& state,
+                         const std::vector<std::string>& overlays, const MarkedPixel& marked) {
+  const std::string plainPng = (Folder() / "plain.png").string();
+  const std::string overlaidPng = (Folder() / "overlaid.png").string();
+  std::vector<std::string> plain = {map, "--png", plainPng};
+  plain.insert(plain.end(), state.begin(), state.end());
+  std::vector<std::string> overlaid = {map, "--png", overlaidPng};
+  overlaid.insert(overlaid.end(), state.begin(), state.end());
+  overlaid.insert(overlaid.end(), overlays.begin(), overlays.end());
+  const SolverRun run = Solve(overlaid);
+  ASSERT_EQ(run.status, SolveSucceeded) << run.err;
+  EXPECT_EQ(run.out, Solve(plain).out);  // the report is the plain one
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> before = PixelsOf(plainPng, width, height);
+  const std::vector<std::uint32_t> after = PixelsOf(overlaidPng, width, height);
+  ASSERT_EQ(before.size(), after.size());
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * width + x;
+      const std::optional<Colour> colour = marked(x, y);
+      const std::uint32_t want =
+          colour ? 0xFF000000u | colour->Red() << 16 | colour->Green() << 8 | colour->Blue()
+                 : before[i];
+      if (after[i] != want && ++wrong <= 5) ADD_FAILURE() << "pixel " << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+bool OnCellFrame(int x, int y, int cellX, int cellY, int size, int inset) {
+  const int left = cellX * size + inset;
+  const int top = cellY * size + inset;
+  const int last = size - 2 * inset - 1;
+  const bool inside = x >= left && x <= left + last && y >= top && y <= top + last;
+  return inside && (x == left || x == left + last || y == top || y == top + last);
+}
+
+// The start walled in on all eight sides at cell size 32: the region is the start's cell, and
+// each of the eight walls is boxed.
+TEST(SolveExports, TheReachedRegionOfAWalledInStart) {
+  ExpectOverlayPixels(Examples + "/walled-in.map", {}, {"--reached"},
+                      [](int x, int y) -> std::optional<Colour> {
+                        if (OnCellFrame(x, y, 5, 5, 32, 0)) return ReachedRegionColour;
+                        for (int wx = 4; wx <= 6; ++wx) {
+                          for (int wy = 4; wy <= 6; ++wy) {
+                            if ((wx != 5 || wy != 5) && OnCellFrame(x, y, wx, wy, 32, 1)) {
+                              return ReachedRegionColour;
+                            }
+                          }
+                        }
+                        return std::nullopt;
+                      });
+  std::filesystem::remove_all(TempFile::Folder());
+}
+
+// At state 0 of the default search one open record has the lowest F, (3, 12): the chosen
+// tie. The map's heuristic overestimates nowhere, so that switch adds nothing, and the region
+// belongs only to searches without a path.
+TEST(SolveExports, TheTiesOfAStoppedStateAndNothingWhereNothingIsToTell) {
+  ExpectOverlayPixels(Examples + "/default.map", {"--stop-after", "0"},
+                      {"--ties", "--overestimates", "--reached"},
+                      [](int x, int y) -> std::optional<Colour> {
+                        if (OnCellFrame(x, y, 3, 12, 32, 0)) return ChosenTieMarkColour;
+                        return std::nullopt;
+                      });
+  // The complete search has no next choice, and so no ties.
+  ExpectOverlayPixels(Examples + "/lake.map", {}, {"--ties", "--overestimates"},
+                      [](int, int) { return std::optional<Colour>(); });
+  std::filesystem::remove_all(TempFile::Folder());
 }
 
 TEST(SolveExports, EveryFrameIsThePictureOfItsState) {

@@ -43,6 +43,15 @@ TEST(SolveOptions, ReadsThePictureAndItsSceneOptions) {
   EXPECT_TRUE(none.options.showLines);  // as the window starts
   EXPECT_FALSE(Parse({"a.map", "--png", "a.png", "--no-lines"}).options.showLines);
 
+  EXPECT_FALSE(none.options.overlays.Any());
+  const ParsedOptions overlays =
+      Parse({"a.map", "--png", "a.png", "--ties", "--overestimates", "--reached"});
+  EXPECT_EQ(overlays.error, "");
+  EXPECT_EQ(overlays.options.overlays,
+            (OverlaySwitches{.Ties = true, .Overestimates = true, .NoPath = true}));
+  EXPECT_EQ(Parse({"a.map", "--png", "a.png", "--reached"}).options.overlays,
+            (OverlaySwitches{.Ties = false, .Overestimates = false, .NoPath = true}));
+
   const ParsedOptions all = Parse({"--values", "a.map", "--grid", "--png", "b.png", "--lines"});
   EXPECT_EQ(all.error, "");
   EXPECT_EQ(all.options.pngPath, "b.png");
@@ -135,6 +144,10 @@ TEST(SolveOptions, RefusesBadCommandLinesWithOneLineNamingTheFault) {
            BadLine{{"a.map", "--png"}, "missing value after '--png'"},
            BadLine{{"a.map", "--png", ""}, "--png needs a file name"},
            BadLine{{"a.map", "--grid"}, "--grid, --lines and --values need --png FILE"},
+           BadLine{{"a.map", "--ties", "--animation", "a.gif"},
+                   "--ties, --overestimates and --reached need --png FILE"},
+           BadLine{{"a.map", "--overestimates"},
+                   "--ties, --overestimates and --reached need --png FILE"},
            BadLine{{"a.map", "--repeat", "0"}, "--repeat needs a positive number, not '0'"},
            BadLine{{"a.map", "--repeat", "3x"}, "--repeat needs a positive number, not '3x'"},
            BadLine{{"a.map", "--repeat", "99999999999999999999"},

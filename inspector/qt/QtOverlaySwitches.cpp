@@ -1,0 +1,91 @@
+#include "inspector/qt/QtOverlaySwitches.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "inspector/OverlayLegend.h"
+
+namespace quillfen {
+namespace {
+
+constexpr int LegendColumns = 3;
+
+QCheckBox* MakeSwitch(const QString& text, const QString& tip, QWidget* parent) {
+  auto* box = new QCheckBox(text, parent);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setToolTip(tip);
+  return box;
+}
+
+// A square of the mark's colour on the scene's black, then its words.
+QLabel* MakeLegendLabel(const LegendLine& line, QWidget* parent) {
+  const QString swatch = QStringLiteral(
+                             "<span style=\"background-color:#000000; color:rgb(%1,%2,%3)\">"
+                             "&#9632;</span>")
+                             .arg(line.Red)
+                             .arg(line.Green)
+                             .arg(line.Blue);
+  auto* label =
+      new QLabel(swatch + QStringLiteral(" <b>%1</b>: %2")
+                              .arg(QString::fromStdString(line.ColourName).toHtmlEscaped(),
+                                   QString::fromStdString(line.Meaning).toHtmlEscaped()),
+                 parent);
+  label->setTextFormat(Qt::RichText);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+QtOverlaySwitches::QtOverlaySwitches(InspectorSession& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Draw on the map:"), this));
+  ties_ = MakeSwitch(QStringLiteral("&Ties"),
+                     QStringLiteral("Every open record sharing the lowest F, the one chosen next "
+                                    "apart"),
+                     this);
+  overestimates_ = MakeSwitch(QStringLiteral("&Overestimates"),
+                              QStringLiteral("Every cell whose H is above its least remaining "
+                                             "cost to the target"),
+                              this);
+  noPath_ = MakeSwitch(QStringLiteral("&No path: the region reached"),
+                       QStringLiteral("For a search without a path: where it got to, the walls "
+                                      "that stopped it and where a cut-off search fell behind"),
+                       this);
+  for (QCheckBox* box : {ties_, overestimates_, noPath_}) {
+    row->addWidget(box);
+    connect(box, &QCheckBox::toggled, this, [this] { Apply(); });
+  }
+  row->addStretch(1);
+  layout->addLayout(row);
+  layout->addWidget(BuildLegend());
+}
+
+QWidget* QtOverlaySwitches::BuildLegend() {
+  auto* legend = new QWidget(this);
+  auto* grid = new QGridLayout(legend);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setVerticalSpacing(0);
+  const std::vector<LegendLine> lines = MarkLegendLines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int index = static_cast<int>(i);
+    grid->addWidget(MakeLegendLabel(lines[i], legend), index / LegendColumns,
+                    index % LegendColumns);
+  }
+  for (int column = 0; column < LegendColumns; ++column) grid->setColumnStretch(column, 1);
+  return legend;
+}
+
+void QtOverlaySwitches::Apply() {
+  session_.SetOverlays({.Ties = ties_->isChecked(),
+                        .Overestimates = overestimates_->isChecked(),
+                        .NoPath = noPath_->isChecked()});
+}
+
+}  // namespace quillfen

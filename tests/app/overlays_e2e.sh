@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The inspector's overlays in the real window, driven as a person would: Xvfb with openbox,
+# xdotool for the keys, screenshots of the screen. The switches are toggled with their
+# mnemonics (Alt+T ties, Alt+O overestimates, Alt+N the region of a search without a path);
+# after each, the main window's scene is compared pixel by pixel with the solver's picture of
+# the same state drawn with the same overlay options. Closing the inspector takes them away.
+#
+# Usage: overlays_e2e.sh PROGRAM SOLVER WORKDIR
+# Exits 77 (skipped) when the display tools are missing.
+set -uo pipefail
+program=$1
+solver=$2  # draws the expected pictures
+work=$3
+
+source "$(dirname "$0")/x_session.sh"
+require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
+rm -rf "$work" && mkdir -p "$work"
+start_display 1920x1080x24
+
+# A target walled in on all sides, far from the start: no way leads to it.
+ring=()
+for x in 17 18 19 20 21; do ring+=("$x" 9 "$x" 13); done
+for y in 10 11 12; do ring+=(17 "$y" 21 "$y"); done
+write_map "$work/closed.map" 32 1 0 3 11 19 11 "${ring[@]}"
+start_program "$work/closed.map"
+
+hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3; }
+toggle() { xdotool key --window "$inspector" "alt+$1"; sleep 0.3; }
+
+click 910 120  # "Find Path!"
+park
+compare_scene searched 32 "$work/closed.map"
+
+hold_key i
+inspector=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen Inspector$' | head -1)
+[ -n "$inspector" ] || { fail "I opened no inspector"; exit 1; }
+# Beside the panel, so the scene stays in view.
+xdotool windowmove --sync "$inspector" $((wx + 1130)) 0 2>/dev/null
+xdotool windowactivate --sync "$inspector" 2>/dev/null
+sleep 0.3
+xdotool key Home Right Right
+compare_scene state2 32 "$work/closed.map" --stop-after 2
+
+toggle t
+compare_scene ties 32 "$work/closed.map" --stop-after 2 --ties
+toggle n
+compare_scene ties_region 32 "$work/closed.map" --stop-after 2 --ties --reached
+toggle o
+compare_scene all 32 "$work/closed.map" --stop-after 2 --ties --reached --overestimates
+toggle t
+toggle o
+xdotool key End
+compare_scene region_at_end 32 "$work/closed.map" --reached
+toggle n
+compare_scene none_again 32 "$work/closed.map"
+
+# Switched on and then closed: the scene is the program's own again.
+toggle n
+compare_scene region_again 32 "$work/closed.map" --reached
+xdotool windowclose "$inspector" 2>/dev/null || xdotool key --window "$inspector" alt+F4
+sleep 0.3
+xdotool windowactivate --sync "$window" 2>/dev/null
+park
+compare_scene closed 32 "$work/closed.map"
+
+[ "$(cat "$work/program.out")" = "" ] || fail "the program wrote on stdout"
+[ -s "$work/program.err" ] && { echo "stderr of the program:"; cat "$work/program.err"; }
+exit $((failures > 0))
