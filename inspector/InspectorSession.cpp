@@ -121,9 +121,10 @@ void InspectorSession::ShowState(std::int64_t state) {
   const std::int64_t before = replay_.Shown();
   replay_.ShowState(state);
   if (replay_.Shown() == before) return;
+  prediction_.Forget();
   // At the end the scene is the program's own; before it, the replay's with its marks.
   pictureChanged_ = pictureChanged_ || !wasAtEnd || !replay_.AtEnd();
-  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell;
+  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell | InspectorPartPredict;
 }
 
 void InspectorSession::ApplyRequests() {
@@ -198,6 +199,7 @@ void InspectorSession::RefreshContent(const World& program) {
     content_ = InspectorContent{};
     content_.Inspected = inspected_;
     content_.VerdictText = "No search has run yet.";
+    content_.Predict = prediction_.View(true);
     return;
   }
   if (parts_ & InspectorPartSearch) JudgeProgramSearch();
@@ -209,7 +211,10 @@ void InspectorSession::RefreshContent(const World& program) {
     content_.Closed = ClosedRows(copy, replay_.Trace());
     content_.Next = ExplainNextChoice(content_.Open, replay_.Progress().NextChosen);
     content_.Chosen = replay_.Progress().LastChosen;
+    content_.Step = DescribeStep(replay_.Shown(), content_.Open, content_.Closed, replay_.Trace());
+    if (prediction_.On()) content_.Next.reset();
   }
+  if (parts_ & InspectorPartPredict) content_.Predict = prediction_.View(replay_.AtEnd());
   if (parts_ & InspectorPartCell) {
     content_.CellText = DescribeCell(replay_.Copy(), content_.Open, content_.Closed, inspected_);
   }
@@ -231,8 +236,9 @@ void InspectorSession::AfterEditing(World& program, const Keyboard& keys, const 
   // A replay that plays goes on when its window is closed, as the main window shows it.
   if ((open || !requests_.empty() || replay_.Loaded()) && EnsureLoaded(program)) {
     ApplyRequests();
-    Advance();
   }
+  ApplyPredictRequests();
+  if (replay_.Loaded()) Advance();
   requests_.clear();
   FollowPointer(program, pointer);
   if (open) {
@@ -257,7 +263,8 @@ bool InspectorSession::DrawSceneInstead(const World& program, Surface& surface) 
   if (!replay_.Loaded() || replay_.AtEnd()) return false;
   DrawScene(replay_.Copy(), surface);
   const SearchProgress& progress = replay_.Progress();
-  DrawReplayMarks(surface, program.State, progress.LastChosen, progress.NextChosen);
+  const CellRef next = prediction_.On() ? CellRef{} : progress.NextChosen;
+  DrawReplayMarks(surface, program.State, progress.LastChosen, next);
   return true;
 }
 

@@ -6,7 +6,10 @@
 
 namespace quillfen {
 
-Replay::Replay() : copy_(std::make_unique<World>()) {}
+// The offers tell the step into the shown state: the inspector lists them.
+Replay::Replay() : copy_(std::make_unique<World>()) {
+  trace_.RecordOffers = true;
+}
 Replay::~Replay() = default;
 
 void Replay::Search(std::int64_t stopAfter) {

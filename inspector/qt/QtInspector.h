@@ -7,6 +7,8 @@
 #include "inspector/InspectorSession.h"
 #include "inspector/InspectorWindow.h"
 #include "inspector/qt/QtInspectorModels.h"
+#include "inspector/qt/QtPredictPanel.h"
+#include "inspector/qt/QtStepPanel.h"
 #include "inspector/qt/QtTableCopy.h"
 
 class QComboBox;
@@ -49,6 +51,8 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QPlainTextEdit& CellView() { return *cellView_; }
   QPushButton& PlayButton() { return *playButton_; }
   QPushButton& ExportButton(InspectorExport what);
+  QtStepPanel& StepPanel() { return *stepPanel_; }
+  QtPredictPanel& PredictPanel() { return *predictPanel_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -58,6 +62,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QWidget* BuildReplayBar();
   QWidget* BuildLists();
   QWidget* BuildComparison();
+  QWidget* BuildStepAndPredict();
   QWidget* BuildExportBar();
   void Export(InspectorExport what);
   QTableView* MakeTable(QAbstractTableModel& model);
@@ -84,6 +89,8 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QComboBox* speed_ = nullptr;
   std::array<QPushButton*, 3> exportButtons_{};  // in the order of InspectorExport
   QWidget* copySource_ = nullptr;                // a table, the verdict or the cell panel
+  QtStepPanel* stepPanel_ = nullptr;
+  QtPredictPanel* predictPanel_ = nullptr;
 };
 
 }  // namespace quillfen
