@@ -56,7 +56,8 @@ void InspectorSession::ApplyPredictRequests() {
     if (loaded && prediction_.On() && replay_.AtEnd()) ShowState(0);
   }
   if (requests.AsksValues) {
-    prediction_.SetAsksValues(*requests.AsksValues);
+    const bool stepWaited = prediction_.SetAsksValues(*requests.AsksValues);
+    if (stepWaited && loaded) ShowState(replay_.Shown() + 1);
     parts_ |= InspectorPartPredict;
   }
   if (requests.StartAgain) {

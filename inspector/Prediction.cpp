@@ -138,6 +138,13 @@ void Prediction::SetOn(bool on) {
   asked_.clear();
 }
 
+bool Prediction::SetAsksValues(bool asks) {
+  asksValues_ = asks;
+  const bool stepWaited = !asks && AwaitingValues();
+  if (!asks) asked_.clear();
+  return stepWaited;
+}
+
 void Prediction::StartAgain() {
   right_ = tried_ = valuesRight_ = valuesChecked_ = 0;
   answer_.clear();

@@ -74,7 +74,8 @@ class Prediction {
   bool On() const { return on_; }
   void SetOn(bool on);
   bool AsksValues() const { return asksValues_; }
-  void SetAsksValues(bool asks) { asksValues_ = asks; }
+  // Asking no longer, the values awaited are given up: true when a step waited for them.
+  bool SetAsksValues(bool asks);
   bool AwaitingValues() const { return !asked_.empty(); }
   void StartAgain();
 

@@ -28,8 +28,8 @@ QtPredictPanel::QtPredictPanel(InspectorSession& session, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* switches = new QHBoxLayout;
-  predict_ = new QCheckBox(QStringLiteral("Predict"), this);
-  values_ = new QCheckBox(QStringLiteral("Also F, G and H"), this);
+  predict_ = new QCheckBox(QStringLiteral("&Predict"), this);
+  values_ = new QCheckBox(QStringLiteral("Also F, G and &H"), this);
   startAgain_ = new QPushButton(QStringLiteral("Start again"), this);
   for (QWidget* widget : std::initializer_list<QWidget*>{predict_, values_, startAgain_}) {
     widget->setFocusPolicy(Qt::NoFocus);
@@ -49,15 +49,23 @@ QtPredictPanel::QtPredictPanel(InspectorSession& session, QWidget* parent)
                                        QStringLiteral("F"), QStringLiteral("G"),
                                        QStringLiteral("H")});
   entries_->verticalHeader()->hide();
-  entries_->horizontalHeader()->setStretchLastSection(true);
+  entries_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  entries_->verticalHeader()->setDefaultSectionSize(entries_->fontMetrics().height() + 6);
+  QHeaderView* columns = entries_->horizontalHeader();
+  columns->setDefaultSectionSize(columns->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                                 12);
+  columns->resizeSection(
+      Cell, columns->fontMetrics().horizontalAdvance(QStringLiteral("(000, 000)")) + 12);
+  columns->setStretchLastSection(true);
   entries_->setEditTriggers(QAbstractItemView::AllEditTriggers);
   check_ = new QPushButton(QStringLiteral("Check"), this);
   check_->setFocusPolicy(Qt::NoFocus);
   layout->addLayout(switches);
   layout->addWidget(prompt_);
   layout->addWidget(answer_);
-  layout->addWidget(entries_, 1);
+  layout->addWidget(entries_, 3);
   layout->addWidget(check_, 0, Qt::AlignLeft);
+  layout->addStretch(1);  // takes the room of the entries while they are hidden
 
   connect(predict_, &QCheckBox::toggled, this, [this](bool on) { session_.SetPredicting(on); });
   connect(values_, &QCheckBox::toggled, this, [this](bool on) { session_.SetAskingValues(on); });

@@ -232,6 +232,14 @@ TEST_F(PredictSessionTest, AsksTheNewRecordsValuesBeforeTheStepAndStartsAgain) {
   EXPECT_FALSE(View().AwaitingValues);
   EXPECT_EQ(View().Score, "1 of 1 right; values 1 of 2 right");
 
+  session.Guess(NextAt(1));  // unticking "Also F, G and H" shows the step waiting for them
+  Frames(1);
+  ASSERT_TRUE(View().AwaitingValues);
+  session.SetAskingValues(false);
+  Frames(1);
+  EXPECT_FALSE(View().AwaitingValues);
+  EXPECT_EQ(window.shown.Shown, 2);
+
   session.StartPredictingAgain();
   Frames(1);
   EXPECT_EQ(window.shown.Shown, 0);
