@@ -18,8 +18,8 @@ std::vector<AskedRecord> InspectorSession::PeekNextStep() {
   const std::int64_t shown = replay_.Shown();
   replay_.ShowState(shown + 1);
   const World& copy = replay_.Copy();
-  const StepDetail next = DescribeStep(replay_.Shown(), OpenRows(copy, replay_.Trace()),
-                                       ClosedRows(copy, replay_.Trace()), replay_.Trace());
+  const StepDetail next =
+      ShownStep(replay_, OpenRows(copy, replay_.Trace()), ClosedRows(copy, replay_.Trace()));
   replay_.ShowState(shown);
   return RecordsToAsk(next);
 }

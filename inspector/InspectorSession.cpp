@@ -211,7 +211,7 @@ void InspectorSession::RefreshContent(const World& program) {
     content_.Closed = ClosedRows(copy, replay_.Trace());
     content_.Next = ExplainNextChoice(content_.Open, replay_.Progress().NextChosen);
     content_.Chosen = replay_.Progress().LastChosen;
-    content_.Step = DescribeStep(replay_.Shown(), content_.Open, content_.Closed, replay_.Trace());
+    content_.Step = ShownStep(replay_, content_.Open, content_.Closed);
     if (prediction_.On()) content_.Next.reset();
   }
   if (parts_ & InspectorPartPredict) content_.Predict = prediction_.View(replay_.AtEnd());

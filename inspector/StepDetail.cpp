@@ -87,6 +87,15 @@ StepDetail DescribeStep(std::int64_t state, const std::vector<ListRow>& open,
   return step;
 }
 
+StepDetail ShownStep(Replay& replay, const std::vector<ListRow>& open,
+                     const std::vector<ListRow>& closed) {
+  const std::int64_t state = replay.Shown();
+  StepDetail step =
+      DescribeStep(state, open, closed, replay.TraceWithOffers(Replay::Offers::OfShownState));
+  if (step.MovedIn == 0) return step;
+  return DescribeStep(state, open, closed, replay.TraceWithOffers(Replay::Offers::UpToShownState));
+}
+
 std::string StepHeading(const StepDetail& step) {
   const ListRow& node = step.Expanded;
   std::string text = "State " + std::to_string(step.State) + ": ";

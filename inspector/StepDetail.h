@@ -6,6 +6,7 @@
 
 #include "core/SearchState.h"
 #include "inspector/ListRow.h"
+#include "inspector/Replay.h"
 
 namespace quillfen {
 
@@ -41,6 +42,12 @@ struct StepDetail {
 // (`SearchTrace::RecordOffers`).
 StepDetail DescribeStep(std::int64_t state, const std::vector<ListRow>& open,
                         const std::vector<ListRow>& closed, const SearchTrace& trace);
+
+// The step into the replay's shown state, whose lists are `open` and `closed`: the trace is
+// asked for the offers of that state alone, and of every state up to it only when the step
+// moved records in, whose values before it their first offers tell.
+StepDetail ShownStep(Replay& replay, const std::vector<ListRow>& open,
+                     const std::vector<ListRow>& closed);
 
 // "State 3: chose #7 (4, 12) with F 232, G 30, H 202 and expanded it; 8 offers:" (at state 0
 // "expanded the start (2, 12)").

@@ -80,7 +80,7 @@ void BM_ReplayStepWithRows(benchmark::State& run) {
     rows = open.size() + closed.size();
     benchmark::DoNotOptimize(rows);
     if (run.range(0) == 1) {
-      const StepDetail step = DescribeStep(k, open, closed, largest.replay.Trace());
+      const StepDetail step = ShownStep(largest.replay, open, closed);
       benchmark::DoNotOptimize(step.Offers.data());
     }
   }
@@ -89,15 +89,17 @@ void BM_ReplayStepWithRows(benchmark::State& run) {
 }
 
 BENCHMARK(BM_FillListTables)->Arg(400)->Arg(40000)->Unit(benchmark::kMillisecond);
-// The replay's search to the middle of the largest search, without and with the offers
-// recorded that the step panel lists.
+// The replay's search to the middle of the largest search: without offers (0), with every
+// offer recorded (1), and with the offers of the state shown alone (2), as the step panel
+// asks for them.
 void BM_ReplaySearchOffers(benchmark::State& run) {
   LargestSearch largest;
   World& copy = largest.replay.Copy();
   const AppState& s = copy.State;
   const std::int64_t middle = largest.replay.Last() / 2;
   SearchTrace trace;
-  trace.RecordOffers = run.range(0) == 1;
+  trace.RecordOffers = run.range(0) > 0;
+  if (run.range(0) == 2) trace.RecordOffersFrom = static_cast<std::uint32_t>(middle);
   for (auto _ : run) {
     const SearchProgress progress =
         FindPathUntil(copy, s.StartX, s.StartY, s.TargetX, s.TargetY, middle, &trace);
@@ -108,7 +110,7 @@ void BM_ReplaySearchOffers(benchmark::State& run) {
 
 // Arg 1: the step panel's detail of the shown state too.
 BENCHMARK(BM_ReplayStepWithRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplaySearchOffers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaySearchOffers)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillfen

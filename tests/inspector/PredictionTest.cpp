@@ -147,8 +147,8 @@ class PredictSessionTest : public ShellTest {
     Replay reference;
     reference.Load(world);
     reference.ShowState(k);
-    return DescribeStep(k, OpenRows(reference.Copy(), reference.Trace()),
-                        ClosedRows(reference.Copy(), reference.Trace()), reference.Trace());
+    return ShownStep(reference, OpenRows(reference.Copy(), reference.Trace()),
+                     ClosedRows(reference.Copy(), reference.Trace()));
   }
   CellRef NextAt(std::int64_t k) {
     Replay reference;

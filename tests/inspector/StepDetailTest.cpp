@@ -170,7 +170,7 @@ void CheckStepsOnMap(World& literal, Replay& replay) {
     const World& copy = replay.Copy();
     const std::vector<ListRow> open = OpenRows(copy, replay.Trace());
     const std::vector<ListRow> closed = ClosedRows(copy, replay.Trace());
-    const StepDetail step = DescribeStep(k, open, closed, replay.Trace());
+    const StepDetail step = ShownStep(replay, open, closed);
     const ListsAt before = k == 0 ? BeforeTheStart(s) : seen.at(k - 1);
     ExpectStepAgreesWithReference(literal, step, before, seen.at(k), k);
     if (::testing::Test::HasFailure()) return;
