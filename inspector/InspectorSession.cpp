@@ -96,6 +96,7 @@ void InspectorSession::ReturnToEnd() {
   if (selected_.Valid()) pictureChanged_ = true;
   selected_ = {};
   playing_ = false;
+  prediction_.Forget();  // the values asked were of the search gone
   replay_.Unload();
   judged_ = false;
   parts_ |= InspectorPartAll;

@@ -252,6 +252,22 @@ TEST_F(PredictSessionTest, AsksTheNewRecordsValuesBeforeTheStepAndStartsAgain) {
   EXPECT_TRUE(window.shown.Next.has_value()) << "the next choice is shown again";
 }
 
+TEST_F(PredictSessionTest, ASearchInTheMainWindowDropsTheValuesAsked) {
+  session.SetPredicting(true);
+  session.SetAskingValues(true);
+  Frames(1);
+  session.Guess(NextAt(0));
+  Frames(1);
+  ASSERT_TRUE(View().AwaitingValues);
+  toolkit.Click(FindPathButton);
+  Frames(1);
+  EXPECT_FALSE(View().AwaitingValues);
+  EXPECT_TRUE(View().On) << "the mode stays on for the new search";
+  session.CheckValues({{"1", "2", "3"}});
+  Frames(1);
+  EXPECT_EQ(View().Score, "1 of 1 right") << "values of the search gone are not checked";
+}
+
 TEST_F(PredictSessionTest, TheMouseEditsAgainOncePredictingStopsOrTheInspectorCloses) {
   session.SetPredicting(true);
   Frames(1);
