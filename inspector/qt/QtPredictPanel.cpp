@@ -115,9 +115,9 @@ void QtPredictPanel::Show(const PredictView& view) {
   answer_->setText(QString::fromStdString(view.Answer));
   score_->setText(QString::fromStdString(view.Score));
   ShowAsked(view);
-  entries_->setVisible(view.On && view.AsksValues);
-  check_->setVisible(view.On && view.AsksValues);
-  check_->setEnabled(view.AwaitingValues);
+  // Only while values are asked for, so the answer has the room otherwise.
+  entries_->setVisible(view.On && view.AwaitingValues);
+  check_->setVisible(view.On && view.AwaitingValues);
 }
 
 }  // namespace quillfen

@@ -144,8 +144,9 @@ TEST_F(PredictWindowTest, PredictHidesTheNextChoiceAndJudgesAGuessOnAnOpenRow) {
 TEST_F(PredictWindowTest, TheValuesOfTheNewRecordsAreEnteredAndCheckedBeforeTheStep) {
   Click(Predict().PredictBox());
   Click(Predict().ValuesBox());
-  ASSERT_TRUE(Predict().Entries().isVisible());
+  EXPECT_FALSE(Predict().Entries().isVisible()) << "until a guess asks for values";
   ClickRow(inspector.OpenTable(), NextRow());
+  ASSERT_TRUE(Predict().Entries().isVisible());
   EXPECT_TRUE(inspector.StateLabel().text().startsWith("State 0 of")) << "the step waits";
   QTableWidget& entries = Predict().Entries();
   const std::vector<AskedRecord> asked = session.Content().Predict.Asked;
@@ -169,6 +170,7 @@ TEST_F(PredictWindowTest, TheValuesOfTheNewRecordsAreEnteredAndCheckedBeforeTheS
   EXPECT_EQ(Predict().Score().text(), "1 of 1 right; values 1 of 2 right");
   EXPECT_TRUE(inspector.StateLabel().text().startsWith("State 1 of"));
   EXPECT_EQ(entries.rowCount(), 0);
+  EXPECT_FALSE(entries.isVisible());
 }
 
 }  // namespace
