@@ -24,6 +24,22 @@ void DrawCursorBox(const AppState& state, Surface& surface) {
                   static_cast<int>(state.PointerCellY * state.FieldSize), size, size, CursorYellow);
 }
 
+// The mouse as the editing commands see it in a frame whose buttons an observer took.
+class MouseWithoutButtons final : public Mouse {
+ public:
+  int OpenMouseInput() override { return 0; }
+  int PollMouse() override { return 0; }
+  void FreeMouseInput(int /*release*/) override {}
+};
+
+bool MouseClaimed(const World& world, Platform& platform) {
+  bool claimed = false;
+  for (FrameObserver* observer : platform.Observers) {
+    claimed = observer->ClaimsMouse(world, platform.MouseInput) || claimed;
+  }
+  return claimed;
+}
+
 }  // namespace
 
 void DrawFrame(World& world, Platform& platform) {
@@ -54,10 +70,13 @@ FrameOutcome RunFrame(World& world, Platform& platform, StatusLine& status) {
   platform.MouseInput.PollMouse();
   UpdatePointerCell(world, platform.PointerInput);
   ApplyToolKeys(world, platform.Keys, platform.Searches);
-  ApplyMouseButtons(world, platform.MouseInput, platform.Searches);
+  const MouseWithoutButtons noButtons;
+  const Mouse& editingMouse =
+      MouseClaimed(world, platform) ? static_cast<const Mouse&>(noButtons) : platform.MouseInput;
+  ApplyMouseButtons(world, editingMouse, platform.Searches);
   if (platform.History != nullptr) {
-    ApplyHistoryKeys(world, platform.Keys, platform.MouseInput, *platform.History,
-                     platform.Controls, platform.Searches);
+    ApplyHistoryKeys(world, platform.Keys, editingMouse, *platform.History, platform.Controls,
+                     platform.Searches);
   }
   for (FrameObserver* observer : platform.Observers) {
     observer->AfterEditing(world, platform.Keys, platform.PointerInput);

@@ -120,9 +120,12 @@ class IndexedSearch {
   // for the appender.
   NodeList& Reset(World& world) {
     if constexpr (Traced) {
-      const bool recordOffers = trace_->RecordOffers;
-      *trace_ = SearchTrace{};
-      trace_->RecordOffers = recordOffers;
+      // Emptied, not replaced: a replay searches again for every state it shows, and its
+      // offers alone fill megabytes that are then not allocated and faulted in anew.
+      trace_->OpenInsertion.clear();
+      trace_->ClosedInsertion.clear();
+      trace_->ClosedOrigins.clear();
+      trace_->Offers.clear();
     }
     world.OpenList.Clear();
     world.ClosedList.Clear();
@@ -162,6 +165,7 @@ class IndexedSearch {
   // search itself asks the guard last, since a refusal has the same effect whatever refused.
   template <bool Anywhere, Move Step>
   void TraceOffer(std::size_t cell, std::int64_t x, std::int64_t y, std::int32_t g) {
+    if (tracedExpansions_ < trace_->RecordOffersFrom) return;
     constexpr bool Guard = Step.Guarded;
     constexpr int Dx = Step.Dx;
     constexpr int Dy = Step.Dy;

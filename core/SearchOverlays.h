@@ -22,7 +22,8 @@ struct OverlaySwitches {
 };
 
 // The open records that share the lowest F at a stopped state, in list order; `Chosen` is
-// the one the search takes from them next, the earliest inserted.
+// the one the search takes from them next, the earliest inserted (none where it is to be
+// guessed: then every tied record looks alike).
 struct TieMarks {
   std::int32_t LowestF = 0;
   std::vector<CellRef> Tied;

@@ -65,6 +65,10 @@ struct SearchTrace {
   // when `RecordOffers` asks for it, since it takes more than all the rest of the trace.
   std::vector<OfferRecord> Offers;
   bool RecordOffers = false;  // set by the caller; the search keeps it
+  // With `RecordOffers`, only the offers of this expansion and those after it are kept: the
+  // inspector lists the offers of one state, and all of them would cost it several times its
+  // search. Set by the caller; the search keeps it.
+  std::uint32_t RecordOffersFrom = 0;
 };
 
 // The states of a search are numbered 0 to E: state 0 right after the start record has been

@@ -3,6 +3,7 @@
 #include "core/World.h"
 #include "editing/StoredSearch.h"
 #include "platform/Keyboard.h"
+#include "platform/Mouse.h"
 #include "platform/Pointer.h"
 #include "platform/Surface.h"
 #include "platform/Toolkit.h"
@@ -19,6 +20,9 @@ class FrameObserver {
   virtual void BeforeEvents(World& /*world*/, Toolkit& /*toolkit*/, SearchListener* /*searches*/) {}
   // Every control event of the event pass, before the event acts.
   virtual void ControlEvent(int /*controlId*/) {}
+  // Before the mouse edits, after the pointer cell is known: true when the observer takes
+  // this frame's mouse buttons for itself, so that they edit nothing.
+  virtual bool ClaimsMouse(const World& /*world*/, const Mouse& /*mouse*/) { return false; }
   // After the editing commands, with the held keys and the pointer of the frame.
   virtual void AfterEditing(World& /*world*/, const Keyboard& /*keys*/,
                             const Pointer& /*pointer*/) {}

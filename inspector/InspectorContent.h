@@ -9,19 +9,11 @@
 #include "core/Comparison.h"
 #include "core/SearchState.h"
 #include "core/World.h"
+#include "inspector/ListRow.h"
+#include "inspector/Prediction.h"
+#include "inspector/StepDetail.h"
 
 namespace quillfen {
-
-// One record of the open or the closed list as the inspector lists it.
-struct ListRow {
-  std::uint32_t Insertion = 0;  // insertion number into the open list; 0 for the start record
-  CellRef Cell;
-  std::int32_t F = 0;
-  std::int32_t G = 0;
-  std::int32_t H = 0;
-  CellRef Parent;                      // none for the start record
-  std::optional<ClosedOrigin> Origin;  // closed records only
-};
 
 // The open record the search chooses next, and why it wins.
 struct NextChoice {
@@ -36,7 +28,9 @@ struct InspectorContent {
   bool Playing = false;
   std::vector<ListRow> Open;
   std::vector<ListRow> Closed;
-  std::optional<NextChoice> Next;
+  std::optional<NextChoice> Next;  // none while the predict mode hides it
+  StepDetail Step;                 // what the step into the shown state did
+  PredictView Predict;
   CellRef Chosen;  // the node chosen at the shown state
   CellRef Selected;
   CellRef Inspected;  // the cell last under the pointer over the scene

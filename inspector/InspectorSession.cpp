@@ -103,6 +103,7 @@ void InspectorSession::ReturnToEnd() {
   if (selected_.Valid()) pictureChanged_ = true;
   selected_ = {};
   playing_ = false;
+  prediction_.Forget();  // the values asked were of the search gone
   replay_.Unload();
   ForgetJudgement();
   parts_ |= InspectorPartAll;
@@ -133,9 +134,10 @@ void InspectorSession::ShowState(std::int64_t state) {
   const std::int64_t before = replay_.Shown();
   replay_.ShowState(state);
   if (replay_.Shown() == before) return;
+  prediction_.Forget();
   // At the end the scene is the program's own; before it, the replay's with its marks.
   pictureChanged_ = pictureChanged_ || !wasAtEnd || !replay_.AtEnd();
-  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell;
+  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell | InspectorPartPredict;
 }
 
 void InspectorSession::ApplyRequests() {
@@ -212,6 +214,7 @@ void InspectorSession::RefreshContent(const World& program) {
     content_ = InspectorContent{};
     content_.Inspected = inspected_;
     content_.VerdictText = "No search has run yet.";
+    content_.Predict = prediction_.View(true);
     return;
   }
   if (parts_ & InspectorPartSearch) JudgeProgramSearch();
@@ -223,7 +226,10 @@ void InspectorSession::RefreshContent(const World& program) {
     content_.Closed = ClosedRows(copy, replay_.Trace());
     content_.Next = ExplainNextChoice(content_.Open, replay_.Progress().NextChosen);
     content_.Chosen = replay_.Progress().LastChosen;
+    content_.Step = ShownStep(replay_, content_.Open, content_.Closed);
+    if (prediction_.On()) content_.Next.reset();
   }
+  if (parts_ & InspectorPartPredict) content_.Predict = prediction_.View(replay_.AtEnd());
   if (parts_ & InspectorPartCell) {
     content_.CellText = DescribeCell(replay_.Copy(), content_.Open, content_.Closed, inspected_);
   }
@@ -252,8 +258,9 @@ void InspectorSession::AfterEditing(World& program, const Keyboard& keys, const 
   // A replay that plays goes on when its window is closed, as the main window shows it.
   if ((open || !requests_.empty() || replay_.Loaded()) && EnsureLoaded(program)) {
     ApplyRequests();
-    Advance();
   }
+  ApplyPredictRequests();
+  if (replay_.Loaded()) Advance();
   requests_.clear();
   FollowPointer(program, pointer);
   if (open) {
@@ -279,7 +286,8 @@ bool InspectorSession::DrawSceneInstead(const World& program, Surface& surface) 
   if (!replay_.Loaded() || replay_.AtEnd()) return false;
   DrawScene(replay_.Copy(), surface);
   const SearchProgress& progress = replay_.Progress();
-  DrawReplayMarks(surface, program.State, progress.LastChosen, progress.NextChosen);
+  const CellRef next = prediction_.On() ? CellRef{} : progress.NextChosen;
+  DrawReplayMarks(surface, program.State, progress.LastChosen, next);
   return true;
 }
 
@@ -287,10 +295,18 @@ bool InspectorSession::OverlaysShown() const {
   return window_ != nullptr && window_->IsOpen() && replay_.Loaded() && overlays_.Current().Any();
 }
 
+// While the learner predicts the next choice, the ties overlay may show the records tied for
+// the lowest F but not which of them the search takes.
+SearchOverlays InspectorSession::OverlaysToDraw() const {
+  SearchOverlays overlays = overlays_.Current();
+  if (prediction_.On() && overlays.Ties) overlays.Ties->Chosen = {};
+  return overlays;
+}
+
 // Over the replay's marks and under the selected cell's, as the solver's picture has them.
 void InspectorSession::DrawOverScene(const World& program, Surface& surface) {
   overlaysDrawn_ = OverlaysShown();
-  if (overlaysDrawn_) DrawSearchOverlays(surface, program.State, overlays_.Current());
+  if (overlaysDrawn_) DrawSearchOverlays(surface, program.State, OverlaysToDraw());
   if (selected_.Valid()) DrawSelectedCellMark(surface, program.State, selected_);
 }
 

@@ -12,6 +12,7 @@
 #include "editing/PanelSettings.h"
 #include "inspector/InspectorContent.h"
 #include "inspector/InspectorWindow.h"
+#include "inspector/Prediction.h"
 #include "inspector/Replay.h"
 #include "inspector/ShownOverlays.h"
 #include "platform/Keyboard.h"
@@ -54,6 +55,8 @@ class InspectorSession final : public FrameObserver {
   void ControlEvent(int controlId) override;
   void AfterEditing(World& program, const Keyboard& keys, const Pointer& pointer) override;
   bool DrawSceneInstead(const World& program, Surface& surface) override;
+  // While the predict mode is on and its window open, a click in the scene is a guess.
+  bool ClaimsMouse(const World& program, const Mouse& mouse) override;
   void DrawOverScene(const World& program, Surface& surface) override;
 
   // The window's requests; they take effect in the next `AfterEditing`.
@@ -67,6 +70,14 @@ class InspectorSession final : public FrameObserver {
   void ChooseCombination(std::int64_t heuristic, std::int64_t directions);
   // The reasons drawn over the shown state while the window is open.
   void SetOverlays(const OverlaySwitches& switches);
+  // The predict mode (InspectorPredict.cpp): on or off, whether the records' values are
+  // asked too, a guess of the cell chosen next, the values entered, starting again.
+  void SetPredicting(bool on) { predictRequests_.On = on; }
+  void SetAskingValues(bool asks) { predictRequests_.AsksValues = asks; }
+  void Guess(CellRef cell) { predictRequests_.Guess = cell; }
+  void CheckValues(std::vector<TypedValues> typed) { predictRequests_.Typed = std::move(typed); }
+  void StartPredictingAgain() { predictRequests_.StartAgain = true; }
+  bool Predicting() const { return prediction_.On(); }
 
   const InspectorContent& Content() const { return content_; }
   const Replay& Replayed() const { return replay_; }
@@ -102,6 +113,10 @@ class InspectorSession final : public FrameObserver {
   void JudgeProgramSearch();
   void ForgetJudgement();
   bool OverlaysShown() const;
+  SearchOverlays OverlaysToDraw() const;
+  void ApplyPredictRequests();
+  void TakeGuess(CellRef cell);
+  std::vector<AskedRecord> PeekNextStep();
 
   Clock clock_;
   InspectorWindow* window_ = nullptr;
@@ -111,6 +126,14 @@ class InspectorSession final : public FrameObserver {
   InspectorContent content_;
   std::vector<Request> requests_;
   std::optional<PanelSettings> chosenCombination_;
+  struct PredictRequests {
+    std::optional<bool> On, AsksValues;
+    std::optional<CellRef> Guess;
+    std::optional<std::vector<TypedValues>> Typed;
+    bool StartAgain = false;
+  };
+  PredictRequests predictRequests_;
+  Prediction prediction_;
   bool userActed_ = false;  // a control event of the main window, or a chosen comparison row
   bool openRequested_ = false;
   bool commaHeld_ = false;

@@ -8,13 +8,13 @@ namespace quillfen {
 
 // Which parts of the inspector's content changed since the window last showed it.
 enum InspectorPart : std::uint32_t {
-  InspectorPartReplay = 1,  // the shown state, its number and whether it plays
-  InspectorPartLists = 2,   // the open and closed rows and the next choice
-  InspectorPartCell = 4,    // the cell under the pointer, the selected cell
-  InspectorPartSearch = 8,  // the verdict and the comparison of the program's search
-  // The switches of the reasons drawn over the state.
-  InspectorPartOverlays = 32,
-  InspectorPartAll = 15 | InspectorPartOverlays,
+  InspectorPartReplay = 1,     // the shown state, its number and whether it plays
+  InspectorPartLists = 2,      // the open and closed rows and the next choice
+  InspectorPartCell = 4,       // the cell under the pointer, the selected cell
+  InspectorPartSearch = 8,     // the verdict and the comparison of the program's search
+  InspectorPartPredict = 16,   // the predict mode: its prompt, answer and score
+  InspectorPartOverlays = 32,  // the switches of the reasons drawn over the state
+  InspectorPartAll = 63,
 };
 
 // The inspector's window as the program's loop sees it; the Qt window implements it.

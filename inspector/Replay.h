@@ -35,11 +35,16 @@ class Replay {
   const World& Copy() const { return *copy_; }
   const SearchProgress& Progress() const { return progress_; }
   const SearchTrace& Trace() const { return trace_; }
+  // The trace with the offers of the shown state's expansion, or of every expansion up to it;
+  // the offers are recorded only when asked for, by searching the shown state again (the
+  // same lists, records and numbers).
+  enum class Offers { OfShownState, UpToShownState };
+  const SearchTrace& TraceWithOffers(Offers offers);
   // What the complete search returned.
   std::int64_t FinalResult() const { return finalResult_; }
 
  private:
-  void Search(std::int64_t stopAfter);
+  void Search(std::int64_t stopAfter, std::uint32_t offersFrom);
 
   std::unique_ptr<World> copy_;
   SearchProgress progress_;
@@ -48,6 +53,8 @@ class Replay {
   std::int64_t last_ = 0;
   std::int64_t finalResult_ = 0;
   bool loaded_ = false;
+  std::uint32_t offersFrom_ = NoOffers;  // the first expansion whose offers the trace holds
+  static constexpr std::uint32_t NoOffers = UINT32_MAX;
 };
 
 }  // namespace quillfen

@@ -54,7 +54,7 @@ void DrawTies(Surface& surface, std::int64_t fieldSize, const TieMarks& ties) {
   for (const CellRef cell : ties.Tied) {
     if (cell != ties.Chosen) DrawCellBox(surface, fieldSize, cell, 0, TieMarkColour);
   }
-  DrawCellBox(surface, fieldSize, ties.Chosen, 0, ChosenTieMarkColour);
+  if (ties.Chosen.Valid()) DrawCellBox(surface, fieldSize, ties.Chosen, 0, ChosenTieMarkColour);
 }
 
 constexpr std::array<LegendEntry, 9> Legend = {{

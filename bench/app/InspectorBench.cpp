@@ -1,7 +1,8 @@
 // What the inspector costs: its list tables filled with a search's rows (the model reset and
 // the view's painting of the rows on screen, offscreen), 40,000 rows beside 400 to show that
 // the cost follows the rows shown, not the rows held; and one replay step of the largest
-// search with the rows rebuilt. Run from a Release build.
+// search with the rows rebuilt, with the step's detail, and the replay's search with and
+// without the offers it records. Run from a Release build.
 #include <benchmark/benchmark.h>
 
 #include <QTableView>
@@ -12,6 +13,7 @@
 #include "inspector/InspectorContent.h"
 #include "inspector/InspectorSession.h"
 #include "inspector/Replay.h"
+#include "inspector/StepDetail.h"
 #include "inspector/qt/QtInspector.h"
 
 namespace quillfen {
@@ -77,13 +79,38 @@ void BM_ReplayStepWithRows(benchmark::State& run) {
     const std::vector<ListRow> closed = ClosedRows(largest.replay.Copy(), largest.replay.Trace());
     rows = open.size() + closed.size();
     benchmark::DoNotOptimize(rows);
+    if (run.range(0) == 1) {
+      const StepDetail step = ShownStep(largest.replay, open, closed);
+      benchmark::DoNotOptimize(step.Offers.data());
+    }
   }
   run.counters["rows"] = static_cast<double>(rows);
   run.counters["E"] = static_cast<double>(largest.replay.Last());
 }
 
 BENCHMARK(BM_FillListTables)->Arg(400)->Arg(40000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplayStepWithRows)->Unit(benchmark::kMillisecond);
+// The replay's search to the middle of the largest search: without offers (0), with every
+// offer recorded (1), and with the offers of the state shown alone (2), as the step panel
+// asks for them.
+void BM_ReplaySearchOffers(benchmark::State& run) {
+  LargestSearch largest;
+  World& copy = largest.replay.Copy();
+  const AppState& s = copy.State;
+  const std::int64_t middle = largest.replay.Last() / 2;
+  SearchTrace trace;
+  trace.RecordOffers = run.range(0) > 0;
+  if (run.range(0) == 2) trace.RecordOffersFrom = static_cast<std::uint32_t>(middle);
+  for (auto _ : run) {
+    const SearchProgress progress =
+        FindPathUntil(copy, s.StartX, s.StartY, s.TargetX, s.TargetY, middle, &trace);
+    benchmark::DoNotOptimize(progress.Expansions);
+  }
+  run.counters["offers"] = static_cast<double>(trace.Offers.size());
+}
+
+// Arg 1: the step panel's detail of the shown state too.
+BENCHMARK(BM_ReplayStepWithRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaySearchOffers)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillfen

@@ -72,9 +72,11 @@ QtInspector::QtInspector(InspectorSession& session, FileDialogs* dialogs)
   layout->addWidget(overlaySwitches_);
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(BuildLists());
+  split->addWidget(BuildStepAndPredict());
   split->addWidget(BuildComparison());
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  split->setStretchFactor(2, 2);
   layout->addWidget(split, 1);
   layout->addWidget(BuildExportBar());
   resize(1180, 780);
@@ -181,13 +183,26 @@ QWidget* QtInspector::BuildLists() {
   columns->addLayout(closedSide, 3);
   columns->addLayout(cellSide, 2);
 
+  // While predicting, a click on an open record is a guess of the one chosen next.
   connect(openTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
-    session_.SelectCell(openModel_.CellOfRow(index.row()));
+    const CellRef cell = openModel_.CellOfRow(index.row());
+    session_.Predicting() ? session_.Guess(cell) : session_.SelectCell(cell);
   });
   connect(closedTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     session_.SelectCell(closedModel_.CellOfRow(index.row()));
   });
   return lists;
+}
+
+QWidget* QtInspector::BuildStepAndPredict() {
+  auto* box = new QWidget(this);
+  auto* columns = new QHBoxLayout(box);
+  columns->setContentsMargins(0, 0, 0, 0);
+  stepPanel_ = new QtStepPanel(box);
+  predictPanel_ = new QtPredictPanel(session_, box);
+  columns->addWidget(stepPanel_, 3);
+  columns->addWidget(predictPanel_, 2);
+  return box;
 }
 
 QWidget* QtInspector::BuildComparison() {
@@ -279,7 +294,11 @@ void QtInspector::PresentLists(const InspectorContent& content) {
 
 void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) {
   if (parts & InspectorPartReplay) PresentReplay(content);
-  if (parts & InspectorPartLists) PresentLists(content);
+  if (parts & InspectorPartLists) {
+    PresentLists(content);
+    stepPanel_->Show(content.Step);
+  }
+  if (parts & InspectorPartPredict) predictPanel_->Show(content.Predict);
   if (parts & InspectorPartCell) {
     cellView_->setPlainText(QString::fromStdString(content.CellText));
     // The selected cell's rows change colour only: repaint, no reset.

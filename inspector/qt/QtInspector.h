@@ -8,6 +8,8 @@
 #include "inspector/InspectorWindow.h"
 #include "inspector/qt/QtInspectorModels.h"
 #include "inspector/qt/QtOverlaySwitches.h"
+#include "inspector/qt/QtPredictPanel.h"
+#include "inspector/qt/QtStepPanel.h"
 #include "inspector/qt/QtTableCopy.h"
 
 class QComboBox;
@@ -51,6 +53,8 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QPushButton& PlayButton() { return *playButton_; }
   QtOverlaySwitches& OverlaySwitchBar() { return *overlaySwitches_; }
   QPushButton& ExportButton(InspectorExport what);
+  QtStepPanel& StepPanel() { return *stepPanel_; }
+  QtPredictPanel& PredictPanel() { return *predictPanel_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +64,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QWidget* BuildReplayBar();
   QWidget* BuildLists();
   QWidget* BuildComparison();
+  QWidget* BuildStepAndPredict();
   QWidget* BuildExportBar();
   void Export(InspectorExport what);
   QTableView* MakeTable(QAbstractTableModel& model);
@@ -87,6 +92,8 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QtOverlaySwitches* overlaySwitches_ = nullptr;
   std::array<QPushButton*, 3> exportButtons_{};  // in the order of InspectorExport
   QWidget* copySource_ = nullptr;                // a table, the verdict or the cell panel
+  QtStepPanel* stepPanel_ = nullptr;
+  QtPredictPanel* predictPanel_ = nullptr;
 };
 
 }  // namespace quillfen

@@ -96,12 +96,25 @@ QVariant NodeRowsModel::Background(const ListRow& row, int rowIndex) const {
   return chosen ? QVariant(QBrush(ChosenRowColour)) : QVariant();
 }
 
+// Rows that entered at the shown state are bold; records moved in by it also italic.
+QVariant NodeRowsModel::StepMark(int rowIndex) const {
+  const auto row = static_cast<std::size_t>(rowIndex);
+  const StepDetail& step = content_->Step;
+  const bool entered = kind_ == Kind::Open ? EnteredOpen(step, row) : EnteredClosed(step, row);
+  if (!entered) return {};
+  QFont font;
+  font.setBold(true);
+  font.setItalic(kind_ == Kind::Closed && MovedInAtStep(step, content_->Closed, row));
+  return font;
+}
+
 QVariant NodeRowsModel::data(const QModelIndex& index, int role) const {
   const std::vector<ListRow>& rows = Rows();
   if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows.size()) return {};
   const ListRow& row = rows[static_cast<std::size_t>(index.row())];
   if (role == Qt::DisplayRole) return Display(row, index.row(), index.column());
   if (role == Qt::BackgroundRole) return Background(row, index.row());
+  if (role == Qt::FontRole) return StepMark(index.row());
   if (role == Qt::TextAlignmentRole && index.column() >= F && index.column() <= H) {
     return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
   }

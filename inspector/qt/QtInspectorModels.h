@@ -30,6 +30,7 @@ class NodeRowsModel final : public QAbstractTableModel {
   const std::vector<ListRow>& Rows() const;
   QVariant Display(const ListRow& row, int row_index, int column) const;
   QVariant Background(const ListRow& row, int row_index) const;
+  QVariant StepMark(int row_index) const;
 
   Kind kind_;
   const InspectorContent* content_ = nullptr;

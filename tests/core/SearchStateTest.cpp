@@ -161,6 +161,10 @@ TEST_F(StoppedSearch, TraceTellsWhatBecameOfEveryOffer) {
   SearchUntil(*world, 1, &trace);
   EXPECT_TRUE(trace.Offers.empty());  // the inspector's replay pays nothing for them
   trace.RecordOffers = true;
+  trace.RecordOffersFrom = 1;  // the second expansion's alone, as recorded in full
+  SearchUntil(*world, 1, &trace);
+  EXPECT_TRUE(trace.Offers == std::vector<OfferRecord>(expected.begin() + 8, expected.end()));
+  trace.RecordOffersFrom = 0;
 
   // A start in column 0 has no guarded diagonals at all; left of it lies outside the grid.
   SetUpSearch(*world, {}, {0, 5}, {3, 8}, HeuristicManhatten, DirectionsEightNoCutting);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -104,6 +105,31 @@ TEST_F(InspectorOverlaysTest, TiesAreDrawnOverTheReplayedStateAsTheSolverDrawsTh
   window.open = false;
   Frame();
   EXPECT_EQ(SceneDrawn(), SolversPicture(11, {}));
+}
+
+// The learner who predicts may see which records tie for the lowest F, not which of them the
+// search takes: the chosen one is framed as the others are.
+TEST_F(InspectorOverlaysTest, WhilePredictingTheTiesDoNotTellTheChoice) {
+  SearchAndOpen();
+  const OverlaySwitches ties{.Ties = true, .Overestimates = false, .NoPath = false};
+  session.SetOverlays(ties);
+  session.GoTo(11);
+  Frame();
+  const auto framedIn = [](const std::vector<SurfaceCall>& drawn, Colour colour) {
+    return std::count_if(drawn.begin(), drawn.end(),
+                         [&](const SurfaceCall& call) { return call.Colour == colour; });
+  };
+  const std::vector<SurfaceCall> shown = SceneDrawn();
+  const auto tied = framedIn(shown, TieMarkColour);
+  ASSERT_GT(framedIn(shown, ChosenTieMarkColour), 0);
+
+  session.SetPredicting(true);
+  session.GoTo(11);
+  Frame();
+  ASSERT_TRUE(session.Predicting());
+  const std::vector<SurfaceCall> predicting = SceneDrawn();
+  EXPECT_EQ(framedIn(predicting, ChosenTieMarkColour), 0);
+  EXPECT_GT(framedIn(predicting, TieMarkColour), tied);
 }
 
 // A start walled in on all sides: at the end the program's own scene carries the region, and
