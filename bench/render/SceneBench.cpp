@@ -25,7 +25,8 @@ constexpr std::size_t PixelCount =
     static_cast<std::size_t>(SoftwareSurface::SurfaceWidth) * SoftwareSurface::SurfaceHeight;
 
 // The target walled in on all eight sides, so the search closes every other cell of the grid.
-std::unique_ptr<World> ExhaustedSearch(std::int64_t step, bool values) {
+std::unique_ptr<World> ExhaustedSearch(std::int64_t step, bool values, bool grid = true,
+                                       bool lines = true) {
   auto world = std::make_unique<World>();
   InitialiseDefaultState(*world);
   ChangeFieldSize(world->State, step);
@@ -36,8 +37,8 @@ std::unique_ptr<World> ExhaustedSearch(std::int64_t step, bool values) {
       if (dx != 0 || dy != 0) world->WallMap(state.TargetX + dx, state.TargetY + dy) = 1;
     }
   }
-  state.ShowGrid = 1;
-  state.ShowLines = 1;
+  state.ShowGrid = grid ? 1 : 0;
+  state.ShowLines = lines ? 1 : 0;
   state.ShowValues = values ? 1 : 0;
   state.PathFound = FindPath(*world, state.StartX, state.StartY, state.TargetX, state.TargetY);
   return world;
@@ -58,12 +59,13 @@ double PlainWriteSeconds() {
   return best;
 }
 
-void FullRedraw(benchmark::State& run, std::int64_t step, bool values, bool callByCall) {
+void FullRedraw(benchmark::State& run, std::int64_t step, bool values, bool callByCall,
+                bool grid = true, bool lines = true) {
   QtPictureFacilities qt;
   ScenePicture picture{qt.Text()};
   PerPrimitiveSurface plainCalls(picture.Surface());
   Surface& surface = callByCall ? static_cast<Surface&>(plainCalls) : picture.Surface();
-  auto world = ExhaustedSearch(step, values);
+  auto world = ExhaustedSearch(step, values, grid, lines);
   const double plainWrite = PlainWriteSeconds();
   for (auto _ : run) {
     RedrawScene(*world, surface);
@@ -90,6 +92,12 @@ void BM_PlainWriteOfAllPixels(benchmark::State& run) {
 void BM_RedrawCellSize4GridAndLinks(benchmark::State& run) {
   FullRedraw(run, 0, false, false);
 }
+void BM_RedrawCellSize4GridOnly(benchmark::State& run) {
+  FullRedraw(run, 0, false, false, true, false);
+}
+void BM_RedrawCellSize4LinksOnly(benchmark::State& run) {
+  FullRedraw(run, 0, false, false, false, true);
+}
 void BM_RedrawCellSize12Values(benchmark::State& run) {
   FullRedraw(run, 2, true, false);
 }
@@ -109,6 +117,8 @@ void BM_RedrawCellSize64ValuesCallByCall(benchmark::State& run) {
 BENCHMARK(BM_PlainWriteOfAllPixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize4GridAndLinks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize4GridAndLinksCallByCall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawCellSize4GridOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawCellSize4LinksOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize12Values)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize12ValuesCallByCall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize64Values)->Unit(benchmark::kMicrosecond);
