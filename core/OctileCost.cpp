@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
+#include <queue>
+#include <utility>
 
 #include "core/Moves.h"
 
@@ -15,6 +18,8 @@ namespace {
 constexpr double Diagonal = 1.4142135623730951;
 constexpr double Unreached = std::numeric_limits<double>::infinity();
 constexpr double Tolerance = 0.005;
+// The part of the octile distance the search's estimate takes; see OctileCost.
+constexpr double EstimateShare = 0.999;
 
 struct Step {
   int dx;
@@ -30,6 +35,15 @@ constexpr std::array<Step, 8> Steps = {{{1, 0, 1.0},
                                         {-1, -1, Diagonal},
                                         {-1, 1, Diagonal},
                                         {1, -1, Diagonal}}};
+
+// A cell reached, ordered by its cost and estimate.
+struct OpenEntry {
+  double key;
+  std::size_t cell;  // in the walled copy of the grid
+  std::int64_t x;
+  std::int64_t y;
+  bool operator>(const OpenEntry& other) const { return key > other.key; }
+};
 
 }  // namespace
 
@@ -61,38 +75,47 @@ std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::i
   }
   std::array<std::ptrdiff_t, 8> offsets{};
   for (std::size_t i = 0; i < Steps.size(); ++i) offsets[i] = Steps[i].dy * stride + Steps[i].dx;
-  // Dijkstra's order kept by buckets one unit of cost wide: no step costs less than 1, so
-  // no cell of the bucket being taken can make another of it cheaper, and each is final when
-  // taken. A step costs less than 2, so three buckets round the circle hold every entry.
+  // A* towards the goal. Its estimate is the octile distance a thousandth short, so that along
+  // every way each step raises the sum of cost and estimate by at least a thousandth of the
+  // step, far more than the rounding of any sum of steps: a cell is taken only after every
+  // cell before it on its cheapest way, and each cell's cost is final when taken. That cost
+  // is the least of the rounded sums of steps over the ways that reach it, the cost
+  // Dijkstra's algorithm gives in the same precision, to the last bit.
+  const auto estimate = [gx, gy](std::int64_t x, std::int64_t y) {
+    const auto dx = static_cast<double>(x > gx ? x - gx : gx - x);
+    const auto dy = static_cast<double>(y > gy ? y - gy : gy - y);
+    return EstimateShare * (std::max(dx, dy) + (Diagonal - 1.0) * std::min(dx, dy));
+  };
   std::vector<double> costs(free.size(), Unreached);
   std::vector<std::uint8_t> done(free.size(), 0);
-  std::array<std::vector<std::size_t>, 3> buckets;
-  const auto push = [&](std::size_t cell, double cost) {
-    costs[cell] = cost;
-    buckets[static_cast<std::size_t>(cost) % buckets.size()].push_back(cell);
-  };
+  std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open;
   const std::size_t goal = paddedOf(gx, gy);
-  push(paddedOf(sx, sy), 0.0);
-  for (std::size_t unit = 0, empty = 0; empty < buckets.size(); ++unit) {
-    std::vector<std::size_t>& bucket = buckets[unit % buckets.size()];
-    empty = bucket.empty() ? empty + 1 : 0;
-    while (!bucket.empty()) {
-      const std::size_t cell = bucket.back();
-      bucket.pop_back();
-      if (done[cell] != 0) continue;  // taken already by a cheaper entry
-      done[cell] = 1;
-      const double cost = costs[cell];
-      if (cell == goal) return cost;
-      for (std::size_t i = 0; i < Steps.size(); ++i) {
-        const std::size_t next = cell + static_cast<std::size_t>(offsets[i]);
-        if (free[next] == 0) continue;
-        // A diagonal passes between the cell a column over and the one a row over.
-        if (Steps[i].dx != 0 && Steps[i].dy != 0 &&
-            (free[cell + static_cast<std::size_t>(Steps[i].dx)] == 0 ||
-             free[cell + static_cast<std::size_t>(Steps[i].dy * stride)] == 0)) {
-          continue;
-        }
-        if (cost + Steps[i].cost < costs[next]) push(next, cost + Steps[i].cost);
+  const std::size_t start = paddedOf(sx, sy);
+  costs[start] = 0.0;
+  open.push({estimate(sx, sy), start, sx, sy});
+  while (!open.empty()) {
+    const OpenEntry taken = open.top();
+    open.pop();
+    const std::size_t cell = taken.cell;
+    if (done[cell] != 0) continue;  // taken already by a cheaper entry
+    done[cell] = 1;
+    const double cost = costs[cell];
+    if (cell == goal) return cost;
+    for (std::size_t i = 0; i < Steps.size(); ++i) {
+      const std::size_t next = cell + static_cast<std::size_t>(offsets[i]);
+      if (free[next] == 0 || done[next] != 0) continue;
+      // A diagonal passes between the cell a column over and the one a row over.
+      if (Steps[i].dx != 0 && Steps[i].dy != 0 &&
+          (free[cell + static_cast<std::size_t>(Steps[i].dx)] == 0 ||
+           free[cell + static_cast<std::size_t>(Steps[i].dy * stride)] == 0)) {
+        continue;
+      }
+      const double reached = cost + Steps[i].cost;
+      if (reached < costs[next]) {
+        costs[next] = reached;
+        const std::int64_t x = taken.x + Steps[i].dx;
+        const std::int64_t y = taken.y + Steps[i].dy;
+        open.push({reached + estimate(x, y), next, x, y});
       }
     }
   }

@@ -27,9 +27,10 @@ OctileGrid OctileGridOfWorld(const World& world);
 
 // The least cost from start to goal under the benchmarks' own rules, which are not the
 // search's: a straight step costs 1 and a diagonal one the square root of 2, a diagonal is
-// taken only when both cells beside it are free, and no column or row is special. Found by
-// Dijkstra's algorithm in double precision; none when no way leads there or either end lies
-// on a wall or outside the map.
+// taken only when both cells beside it are free, and no column or row is special. The cost
+// Dijkstra's algorithm finds in double precision, bit for bit, found by an A* that takes only
+// the cells that could lie on a cheapest way; none when no way leads there or either end
+// lies on a wall or outside the map.
 std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::int64_t sy,
                                  std::int64_t gx, std::int64_t gy);
 
