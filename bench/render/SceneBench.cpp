@@ -14,8 +14,10 @@
 #include "core/Search.h"
 #include "core/StartUp.h"
 #include "exports/ScenePicture.h"
+#include "platform/CellLayerRaster.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "render/Redraw.h"
+#include "render/SceneColours.h"
 #include "tests/doubles/PerPrimitiveSurface.h"
 
 namespace quillfen {
@@ -78,6 +80,48 @@ void FullRedraw(benchmark::State& run, std::int64_t step, bool values, bool call
       benchmark::Counter(plainWrite * static_cast<double>(run.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The floor of the heaviest scene at cell size 4, the same pixels but the statistics line in
+// one function over raw pointers: the cell layer composed, then the closed list walked and
+// each link stored straight into the buffer, with no test of where it lies.
+void BM_ProbeComposeAndLinks(benchmark::State& run) {
+  auto world = ExhaustedSearch(0, false);
+  const AppState& state = world->State;
+  std::vector<std::uint32_t> pixels(PixelCount);
+  CellLayer layer;
+  layer.CellSize = state.FieldSize;
+  layer.Squares = {
+      {{state.StartX, state.StartY, StartColour}, {state.TargetX, state.TargetY, TargetColour}}};
+  layer.LastColumn = state.Columns;
+  layer.LastRow = state.Rows;
+  layer.Cells = world->WallMap.Data();
+  layer.ColumnStride = MapStride;
+  layer.WallColour = WallColour;
+  layer.GridColour = GridColour;
+  layer.OutlineFreeCells = true;
+  const double plainWrite = PlainWriteSeconds();
+  constexpr std::ptrdiff_t Width = SoftwareSurface::SurfaceWidth;
+  const std::uint32_t link = PixelFromColour(ClosedLinkColour);
+  for (auto _ : run) {
+    ComposeCellLayer(layer, PixelFromColour(BackgroundColour), pixels.data(), Width,
+                     SoftwareSurface::SurfaceHeight);
+    std::uint32_t* buffer = pixels.data();
+    world->ClosedList.ForEach([&](const PathNode& node) {
+      if (node.Parent == nullptr || node.X * 4 + 6 >= Width || node.Parent->X * 4 + 6 >= Width) {
+        return;
+      }
+      const std::ptrdiff_t step = (node.Parent->X - node.X) + (node.Parent->Y - node.Y) * Width;
+      std::uint32_t* at = buffer + (node.Y * 4 + 2) * Width + node.X * 4 + 2;
+      for (int i = 0; i <= 4; ++i) at[i * step] = link;
+    });
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  run.counters["plain_writes"] =
+      benchmark::Counter(plainWrite * static_cast<double>(run.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ProbeComposeAndLinks)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainWriteOfAllPixels(benchmark::State& run) {
   std::vector<std::uint32_t> pixels(PixelCount);
