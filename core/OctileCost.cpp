@@ -5,10 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <limits>
-#include <queue>
-#include <utility>
 
 #include "core/Moves.h"
 
@@ -36,15 +33,6 @@ constexpr std::array<Step, 8> Steps = {{{1, 0, 1.0},
                                         {-1, 1, Diagonal},
                                         {1, -1, Diagonal}}};
 
-// A cell reached, ordered by its cost and estimate.
-struct OpenEntry {
-  double key;
-  std::size_t cell;  // in the walled copy of the grid
-  std::int64_t x;
-  std::int64_t y;
-  bool operator>(const OpenEntry& other) const { return key > other.key; }
-};
-
 }  // namespace
 
 OctileGrid OctileGridOfWorld(const World& world) {
@@ -61,18 +49,36 @@ OctileGrid OctileGridOfWorld(const World& world) {
 
 std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::int64_t sy,
                                  std::int64_t gx, std::int64_t gy) {
-  if (!grid.IsFree(sx, sy) || !grid.IsFree(gx, gy)) return std::nullopt;
+  OctileCostSearch search;
+  return search.Cost(grid, sx, sy, gx, gy);
+}
+
+void OctileCostSearch::Prepare(const OctileGrid& grid) {
   // The cells with a wall all round, so that no step needs a test of bounds: cell (x, y) is
   // element (y + 1) * stride + x + 1.
-  const std::int64_t stride = grid.Width + 2;
-  const auto paddedOf = [stride](std::int64_t x, std::int64_t y) {
-    return static_cast<std::size_t>((y + 1) * stride + x + 1);
-  };
-  std::vector<std::uint8_t> free(static_cast<std::size_t>(stride * (grid.Height + 2)), 0);
+  stride_ = grid.Width + 2;
+  const auto cells = static_cast<std::size_t>(stride_ * (grid.Height + 2));
+  if (cells_.size() != cells || generation_ >= std::numeric_limits<std::uint32_t>::max() / 2 - 1) {
+    cells_.assign(cells, Cell{});
+    generation_ = 0;
+  }
+  ++generation_;
   for (std::int64_t y = 0; y < grid.Height; ++y) {
     const std::uint8_t* row = grid.Free.data() + y * grid.Width;
-    std::copy(row, row + grid.Width, free.begin() + static_cast<std::ptrdiff_t>(paddedOf(0, y)));
+    Cell* padded = cells_.data() + (y + 1) * stride_ + 1;
+    for (std::int64_t x = 0; x < grid.Width; ++x) padded[x].free = row[x];
   }
+  open_.clear();
+}
+
+std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_t sx,
+                                             std::int64_t sy, std::int64_t gx, std::int64_t gy) {
+  if (!grid.IsFree(sx, sy) || !grid.IsFree(gx, gy)) return std::nullopt;
+  Prepare(grid);
+  const std::int64_t stride = stride_;
+  const auto paddedOf = [stride](std::int64_t x, std::int64_t y) {
+    return static_cast<std::uint32_t>((y + 1) * stride + x + 1);
+  };
   std::array<std::ptrdiff_t, 8> offsets{};
   for (std::size_t i = 0; i < Steps.size(); ++i) offsets[i] = Steps[i].dy * stride + Steps[i].dx;
   // A* towards the goal. Its estimate is the octile distance a thousandth short, so that along
@@ -86,36 +92,44 @@ std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::i
     const auto dy = static_cast<double>(y > gy ? y - gy : gy - y);
     return EstimateShare * (std::max(dx, dy) + (Diagonal - 1.0) * std::min(dx, dy));
   };
-  std::vector<double> costs(free.size(), Unreached);
-  std::vector<std::uint8_t> done(free.size(), 0);
-  std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open;
-  const std::size_t goal = paddedOf(gx, gy);
-  const std::size_t start = paddedOf(sx, sy);
-  costs[start] = 0.0;
-  open.push({estimate(sx, sy), start, sx, sy});
-  while (!open.empty()) {
-    const OpenEntry taken = open.top();
-    open.pop();
-    const std::size_t cell = taken.cell;
-    if (done[cell] != 0) continue;  // taken already by a cheaper entry
-    done[cell] = 1;
-    const double cost = costs[cell];
-    if (cell == goal) return cost;
+  // This call's marks: a cell reached has its cost, a cell taken is final.
+  const std::uint32_t reachedMark = 2 * generation_;
+  const std::uint32_t takenMark = reachedMark + 1;
+  const auto later = [](const Entry& a, const Entry& b) { return a.key > b.key; };
+  Cell* const cells = cells_.data();
+  const std::uint32_t goal = paddedOf(gx, gy);
+  const std::uint32_t start = paddedOf(sx, sy);
+  cells[start].mark = reachedMark;
+  cells[start].cost = 0.0;
+  open_.push_back(
+      {estimate(sx, sy), start, static_cast<std::uint16_t>(sx), static_cast<std::uint16_t>(sy)});
+  while (!open_.empty()) {
+    std::pop_heap(open_.begin(), open_.end(), later);
+    const Entry taken = open_.back();
+    open_.pop_back();
+    Cell& cell = cells[taken.cell];
+    if (cell.mark == takenMark) continue;  // taken already by a cheaper entry
+    cell.mark = takenMark;
+    const double cost = cell.cost;
+    if (taken.cell == goal) return cost;
     for (std::size_t i = 0; i < Steps.size(); ++i) {
-      const std::size_t next = cell + static_cast<std::size_t>(offsets[i]);
-      if (free[next] == 0 || done[next] != 0) continue;
+      const auto index = static_cast<std::uint32_t>(taken.cell + offsets[i]);
+      Cell& next = cells[index];
+      if (next.free == 0 || next.mark == takenMark) continue;
       // A diagonal passes between the cell a column over and the one a row over.
       if (Steps[i].dx != 0 && Steps[i].dy != 0 &&
-          (free[cell + static_cast<std::size_t>(Steps[i].dx)] == 0 ||
-           free[cell + static_cast<std::size_t>(Steps[i].dy * stride)] == 0)) {
+          ((&cell)[Steps[i].dx].free == 0 || (&cell)[Steps[i].dy * stride].free == 0)) {
         continue;
       }
       const double reached = cost + Steps[i].cost;
-      if (reached < costs[next]) {
-        costs[next] = reached;
+      if (next.mark != reachedMark || reached < next.cost) {
+        next.mark = reachedMark;
+        next.cost = reached;
         const std::int64_t x = taken.x + Steps[i].dx;
         const std::int64_t y = taken.y + Steps[i].dy;
-        open.push({reached + estimate(x, y), next, x, y});
+        open_.push_back({reached + estimate(x, y), index, static_cast<std::uint16_t>(x),
+                         static_cast<std::uint16_t>(y)});
+        std::push_heap(open_.begin(), open_.end(), later);
       }
     }
   }

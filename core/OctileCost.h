@@ -34,6 +34,36 @@ OctileGrid OctileGridOfWorld(const World& world);
 std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::int64_t sy,
                                  std::int64_t gx, std::int64_t gy);
 
+// OctileCost with its storage kept from one call to the next, for a run of many: each call
+// allocates nothing once the grids stop growing. Grids up to 65,000 cells a side.
+class OctileCostSearch {
+ public:
+  std::optional<double> Cost(const OctileGrid& grid, std::int64_t sx, std::int64_t sy,
+                             std::int64_t gx, std::int64_t gy);
+
+ private:
+  // A cell reached, ordered by its cost and estimate.
+  struct Entry {
+    double key;
+    std::uint32_t cell;  // in the walled copy of the grid
+    std::uint16_t x;
+    std::uint16_t y;
+  };
+  // What the search knows of a cell of the walled copy of the grid, in one place.
+  struct Cell {
+    double cost = 0.0;       // valid once this call has reached the cell
+    std::uint32_t mark = 0;  // twice the call's generation once reached, and 1 more once taken
+    std::uint8_t free = 0;
+  };
+  // The walled copy of `grid`, and a new generation of the marks.
+  void Prepare(const OctileGrid& grid);
+
+  std::int64_t stride_ = 0;
+  std::vector<Cell> cells_;
+  std::uint32_t generation_ = 0;
+  std::vector<Entry> open_;  // a heap, cheapest first
+};
+
 // A cost as the scenario files write lengths: eight places after the point; "none" for none.
 std::string OctileCostText(std::optional<double> cost);
 

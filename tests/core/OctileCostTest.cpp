@@ -152,13 +152,18 @@ std::uint64_t BitsOf(double value) {
 }
 
 // The search towards the goal finds Dijkstra's cost to the last bit, however the ways of the
-// same length add their steps, on open ground, random walls and corridors, and none where no
-// way leads.
+// same length add their steps, on open ground and random walls, and none where no way leads;
+// one search kept through all of them, from grid to grid of other sizes, as a scenario run
+// keeps it.
 TEST(OctileCost, IsDijkstrasCostToTheLastBit) {
   std::mt19937_64 random(23);
+  OctileCostSearch search;
   std::size_t none = 0;
-  for (const auto& [width, height, percent] :
-       {std::tuple{40, 30, 0}, std::tuple{45, 37, 10}, std::tuple{33, 41, 30}, {50, 20, 42}}) {
+  for (const auto& [width, height, percent] : {std::tuple{40, 30, 0},
+                                               std::tuple{45, 37, 10},
+                                               std::tuple{45, 37, 25},
+                                               {33, 41, 30},
+                                               {50, 20, 42}}) {
     OctileGrid grid{width, height, {}};
     for (std::int64_t i = 0; i < width * height; ++i) {
       grid.Free.push_back(std::uniform_int_distribution<int>(0, 99)(random) < percent ? 0 : 1);
@@ -173,7 +178,7 @@ TEST(OctileCost, IsDijkstrasCostToTheLastBit) {
       for (int goal = 0; goal < 40; ++goal) {
         const std::int64_t gx = any(width), gy = any(height);
         const double expected = costs[static_cast<std::size_t>(gy * width + gx)];
-        const std::optional<double> got = OctileCost(grid, sx, sy, gx, gy);
+        const std::optional<double> got = search.Cost(grid, sx, sy, gx, gy);
         none += std::isinf(expected) ? 1 : 0;
         ASSERT_EQ(got.has_value(), !std::isinf(expected))
             << sx << " " << sy << " " << gx << " " << gy;
