@@ -54,21 +54,47 @@ std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::i
 }
 
 void OctileCostSearch::Prepare(const OctileGrid& grid) {
-  // The cells with a wall all round, so that no step needs a test of bounds: cell (x, y) is
-  // element (y + 1) * stride + x + 1.
-  stride_ = grid.Width + 2;
-  const auto cells = static_cast<std::size_t>(stride_ * (grid.Height + 2));
-  if (cells_.size() != cells || generation_ >= std::numeric_limits<std::uint32_t>::max() / 2 - 1) {
-    cells_.assign(cells, Cell{});
+  const bool sameGrid =
+      grid.Width == grid_.Width && grid.Height == grid_.Height && grid.Free == grid_.Free;
+  if (!sameGrid || generation_ >= std::numeric_limits<std::uint32_t>::max() / 2 - 1) {
+    // The cells with a wall all round, so that no step needs a test of bounds: cell (x, y) is
+    // element (y + 1) * stride + x + 1.
+    grid_ = grid;
+    stride_ = grid.Width + 2;
+    cells_.assign(static_cast<std::size_t>(stride_ * (grid.Height + 2)), Cell{});
+    for (std::int64_t y = 0; y < grid.Height; ++y) {
+      const std::uint8_t* row = grid.Free.data() + y * grid.Width;
+      Cell* padded = cells_.data() + (y + 1) * stride_ + 1;
+      for (std::int64_t x = 0; x < grid.Width; ++x) padded[x].free = row[x] != 0 ? 1 : 0;
+    }
+    NumberAreas();
     generation_ = 0;
   }
   ++generation_;
-  for (std::int64_t y = 0; y < grid.Height; ++y) {
-    const std::uint8_t* row = grid.Free.data() + y * grid.Width;
-    Cell* padded = cells_.data() + (y + 1) * stride_ + 1;
-    for (std::int64_t x = 0; x < grid.Width; ++x) padded[x].free = row[x];
-  }
   open_.clear();
+}
+
+void OctileCostSearch::NumberAreas() {
+  areas_.assign(cells_.size(), 0);
+  std::vector<std::size_t> pending;
+  const std::array<std::ptrdiff_t, 4> straight = {1, -1, stride_, -stride_};
+  std::uint32_t area = 0;
+  for (std::size_t first = 0; first < cells_.size(); ++first) {
+    if (cells_[first].free == 0 || areas_[first] != 0) continue;
+    areas_[first] = ++area;
+    pending.push_back(first);
+    while (!pending.empty()) {
+      const std::size_t cell = pending.back();
+      pending.pop_back();
+      for (const std::ptrdiff_t offset : straight) {
+        const std::size_t next = cell + static_cast<std::size_t>(offset);
+        if (cells_[next].free != 0 && areas_[next] == 0) {
+          areas_[next] = area;
+          pending.push_back(next);
+        }
+      }
+    }
+  }
 }
 
 std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_t sx,
@@ -99,6 +125,8 @@ std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_
   Cell* const cells = cells_.data();
   const std::uint32_t goal = paddedOf(gx, gy);
   const std::uint32_t start = paddedOf(sx, sy);
+  // No way leads from one area to another: nothing to search.
+  if (areas_[start] != areas_[goal]) return std::nullopt;
   cells[start].mark = reachedMark;
   cells[start].cost = 0.0;
   open_.push_back(

@@ -55,11 +55,17 @@ class OctileCostSearch {
     std::uint32_t mark = 0;  // twice the call's generation once reached, and 1 more once taken
     std::uint8_t free = 0;
   };
-  // The walled copy of `grid`, and a new generation of the marks.
+  // The walled copy of `grid` and its areas, made again only for another grid than the last
+  // call's, and a new generation of the marks.
   void Prepare(const OctileGrid& grid);
+  // Numbers each area of free cells that straight steps connect; diagonals join nothing
+  // more, since one is taken only where both cells beside it are free.
+  void NumberAreas();
 
+  OctileGrid grid_;  // the last call's
   std::int64_t stride_ = 0;
   std::vector<Cell> cells_;
+  std::vector<std::uint32_t> areas_;  // per cell of the walled copy; 0 for a wall
   std::uint32_t generation_ = 0;
   std::vector<Entry> open_;  // a heap, cheapest first
 };
