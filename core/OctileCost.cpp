@@ -15,7 +15,7 @@ namespace {
 constexpr double Diagonal = 1.4142135623730951;
 constexpr double Unreached = std::numeric_limits<double>::infinity();
 constexpr double Tolerance = 0.005;
-// The part of the octile distance the search's estimate takes; see OctileCost.
+// The part of the octile distance the search's estimate takes; see GoalEstimate.
 constexpr double EstimateShare = 0.999;
 
 struct Step {
@@ -32,6 +32,18 @@ constexpr std::array<Step, 8> Steps = {{{1, 0, 1.0},
                                         {-1, -1, Diagonal},
                                         {-1, 1, Diagonal},
                                         {1, -1, Diagonal}}};
+
+// The estimate of the octile cost's A*: the octile distance to the goal a thousandth short,
+// so that along every way each step raises the sum of cost and estimate by at least a
+// thousandth of the step, far more than the rounding of any sum of steps. So a cell is taken
+// only after every cell before it on its cheapest way, and each cell's cost is final when
+// taken: the least of the rounded sums of steps over the ways that reach it, the cost
+// Dijkstra's algorithm gives in the same precision, to the last bit.
+double GoalEstimate(std::int64_t x, std::int64_t y, std::int64_t gx, std::int64_t gy) {
+  const auto dx = static_cast<double>(x > gx ? x - gx : gx - x);
+  const auto dy = static_cast<double>(y > gy ? y - gy : gy - y);
+  return EstimateShare * (std::max(dx, dy) + (Diagonal - 1.0) * std::min(dx, dy));
+}
 
 }  // namespace
 
@@ -107,16 +119,9 @@ std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_
   };
   std::array<std::ptrdiff_t, 8> offsets{};
   for (std::size_t i = 0; i < Steps.size(); ++i) offsets[i] = Steps[i].dy * stride + Steps[i].dx;
-  // A* towards the goal. Its estimate is the octile distance a thousandth short, so that along
-  // every way each step raises the sum of cost and estimate by at least a thousandth of the
-  // step, far more than the rounding of any sum of steps: a cell is taken only after every
-  // cell before it on its cheapest way, and each cell's cost is final when taken. That cost
-  // is the least of the rounded sums of steps over the ways that reach it, the cost
-  // Dijkstra's algorithm gives in the same precision, to the last bit.
+  // A* towards the goal, by the estimate of GoalEstimate.
   const auto estimate = [gx, gy](std::int64_t x, std::int64_t y) {
-    const auto dx = static_cast<double>(x > gx ? x - gx : gx - x);
-    const auto dy = static_cast<double>(y > gy ? y - gy : gy - y);
-    return EstimateShare * (std::max(dx, dy) + (Diagonal - 1.0) * std::min(dx, dy));
+    return GoalEstimate(x, y, gx, gy);
   };
   // This call's marks: a cell reached has its cost, a cell taken is final.
   const std::uint32_t reachedMark = 2 * generation_;

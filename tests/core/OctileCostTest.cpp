@@ -165,7 +165,7 @@ TEST(OctileCost, IsDijkstrasCostToTheLastBit) {
                                                {33, 41, 30},
                                                {50, 20, 42}}) {
     OctileGrid grid{width, height, {}};
-    for (std::int64_t i = 0; i < width * height; ++i) {
+    for (std::int64_t i = 0; i < std::int64_t{width} * height; ++i) {
       grid.Free.push_back(std::uniform_int_distribution<int>(0, 99)(random) < percent ? 0 : 1);
     }
     const auto any = [&](std::int64_t size) {
