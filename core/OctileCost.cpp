@@ -15,6 +15,8 @@ namespace {
 constexpr double Diagonal = 1.4142135623730951;
 constexpr double Unreached = std::numeric_limits<double>::infinity();
 constexpr double Tolerance = 0.005;
+// The part of the octile distance the search's estimate takes; see GoalEstimate.
+constexpr double EstimateShare = 0.999;
 
 struct Step {
   int dx;
@@ -30,6 +32,18 @@ constexpr std::array<Step, 8> Steps = {{{1, 0, 1.0},
                                         {-1, -1, Diagonal},
                                         {-1, 1, Diagonal},
                                         {1, -1, Diagonal}}};
+
+// The estimate of the octile cost's A*: the octile distance to the goal a thousandth short,
+// so that along every way each step raises the sum of cost and estimate by at least a
+// thousandth of the step, far more than the rounding of any sum of steps. So a cell is taken
+// only after every cell before it on its cheapest way, and each cell's cost is final when
+// taken: the least of the rounded sums of steps over the ways that reach it, the cost
+// Dijkstra's algorithm gives in the same precision, to the last bit.
+double GoalEstimate(std::int64_t x, std::int64_t y, std::int64_t gx, std::int64_t gy) {
+  const auto dx = static_cast<double>(x > gx ? x - gx : gx - x);
+  const auto dy = static_cast<double>(y > gy ? y - gy : gy - y);
+  return EstimateShare * (std::max(dx, dy) + (Diagonal - 1.0) * std::min(dx, dy));
+}
 
 }  // namespace
 
@@ -47,52 +61,108 @@ OctileGrid OctileGridOfWorld(const World& world) {
 
 std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::int64_t sy,
                                  std::int64_t gx, std::int64_t gy) {
-  if (!grid.IsFree(sx, sy) || !grid.IsFree(gx, gy)) return std::nullopt;
-  // The cells with a wall all round, so that no step needs a test of bounds: cell (x, y) is
-  // element (y + 1) * stride + x + 1.
-  const std::int64_t stride = grid.Width + 2;
-  const auto paddedOf = [stride](std::int64_t x, std::int64_t y) {
-    return static_cast<std::size_t>((y + 1) * stride + x + 1);
-  };
-  std::vector<std::uint8_t> free(static_cast<std::size_t>(stride * (grid.Height + 2)), 0);
-  for (std::int64_t y = 0; y < grid.Height; ++y) {
-    const std::uint8_t* row = grid.Free.data() + y * grid.Width;
-    std::copy(row, row + grid.Width, free.begin() + static_cast<std::ptrdiff_t>(paddedOf(0, y)));
+  OctileCostSearch search;
+  return search.Cost(grid, sx, sy, gx, gy);
+}
+
+void OctileCostSearch::Prepare(const OctileGrid& grid) {
+  const bool sameGrid =
+      grid.Width == grid_.Width && grid.Height == grid_.Height && grid.Free == grid_.Free;
+  if (!sameGrid || generation_ >= std::numeric_limits<std::uint32_t>::max() / 2 - 1) {
+    // The cells with a wall all round, so that no step needs a test of bounds: cell (x, y) is
+    // element (y + 1) * stride + x + 1.
+    grid_ = grid;
+    stride_ = grid.Width + 2;
+    cells_.assign(static_cast<std::size_t>(stride_ * (grid.Height + 2)), Cell{});
+    for (std::int64_t y = 0; y < grid.Height; ++y) {
+      const std::uint8_t* row = grid.Free.data() + y * grid.Width;
+      Cell* padded = cells_.data() + (y + 1) * stride_ + 1;
+      for (std::int64_t x = 0; x < grid.Width; ++x) padded[x].free = row[x] != 0 ? 1 : 0;
+    }
+    NumberAreas();
+    generation_ = 0;
   }
+  ++generation_;
+  open_.clear();
+}
+
+void OctileCostSearch::NumberAreas() {
+  areas_.assign(cells_.size(), 0);
+  std::vector<std::size_t> pending;
+  const std::array<std::ptrdiff_t, 4> straight = {1, -1, stride_, -stride_};
+  std::uint32_t area = 0;
+  for (std::size_t first = 0; first < cells_.size(); ++first) {
+    if (cells_[first].free == 0 || areas_[first] != 0) continue;
+    areas_[first] = ++area;
+    pending.push_back(first);
+    while (!pending.empty()) {
+      const std::size_t cell = pending.back();
+      pending.pop_back();
+      for (const std::ptrdiff_t offset : straight) {
+        const std::size_t next = cell + static_cast<std::size_t>(offset);
+        if (cells_[next].free != 0 && areas_[next] == 0) {
+          areas_[next] = area;
+          pending.push_back(next);
+        }
+      }
+    }
+  }
+}
+
+std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_t sx,
+                                             std::int64_t sy, std::int64_t gx, std::int64_t gy) {
+  if (!grid.IsFree(sx, sy) || !grid.IsFree(gx, gy)) return std::nullopt;
+  Prepare(grid);
+  const std::int64_t stride = stride_;
+  const auto paddedOf = [stride](std::int64_t x, std::int64_t y) {
+    return static_cast<std::uint32_t>((y + 1) * stride + x + 1);
+  };
   std::array<std::ptrdiff_t, 8> offsets{};
   for (std::size_t i = 0; i < Steps.size(); ++i) offsets[i] = Steps[i].dy * stride + Steps[i].dx;
-  // Dijkstra's order kept by buckets one unit of cost wide: no step costs less than 1, so
-  // no cell of the bucket being taken can make another of it cheaper, and each is final when
-  // taken. A step costs less than 2, so three buckets round the circle hold every entry.
-  std::vector<double> costs(free.size(), Unreached);
-  std::vector<std::uint8_t> done(free.size(), 0);
-  std::array<std::vector<std::size_t>, 3> buckets;
-  const auto push = [&](std::size_t cell, double cost) {
-    costs[cell] = cost;
-    buckets[static_cast<std::size_t>(cost) % buckets.size()].push_back(cell);
+  // A* towards the goal, by the estimate of GoalEstimate.
+  const auto estimate = [gx, gy](std::int64_t x, std::int64_t y) {
+    return GoalEstimate(x, y, gx, gy);
   };
-  const std::size_t goal = paddedOf(gx, gy);
-  push(paddedOf(sx, sy), 0.0);
-  for (std::size_t unit = 0, empty = 0; empty < buckets.size(); ++unit) {
-    std::vector<std::size_t>& bucket = buckets[unit % buckets.size()];
-    empty = bucket.empty() ? empty + 1 : 0;
-    while (!bucket.empty()) {
-      const std::size_t cell = bucket.back();
-      bucket.pop_back();
-      if (done[cell] != 0) continue;  // taken already by a cheaper entry
-      done[cell] = 1;
-      const double cost = costs[cell];
-      if (cell == goal) return cost;
-      for (std::size_t i = 0; i < Steps.size(); ++i) {
-        const std::size_t next = cell + static_cast<std::size_t>(offsets[i]);
-        if (free[next] == 0) continue;
-        // A diagonal passes between the cell a column over and the one a row over.
-        if (Steps[i].dx != 0 && Steps[i].dy != 0 &&
-            (free[cell + static_cast<std::size_t>(Steps[i].dx)] == 0 ||
-             free[cell + static_cast<std::size_t>(Steps[i].dy * stride)] == 0)) {
-          continue;
-        }
-        if (cost + Steps[i].cost < costs[next]) push(next, cost + Steps[i].cost);
+  // This call's marks: a cell reached has its cost, a cell taken is final.
+  const std::uint32_t reachedMark = 2 * generation_;
+  const std::uint32_t takenMark = reachedMark + 1;
+  const auto later = [](const Entry& a, const Entry& b) { return a.key > b.key; };
+  Cell* const cells = cells_.data();
+  const std::uint32_t goal = paddedOf(gx, gy);
+  const std::uint32_t start = paddedOf(sx, sy);
+  // No way leads from one area to another: nothing to search.
+  if (areas_[start] != areas_[goal]) return std::nullopt;
+  cells[start].mark = reachedMark;
+  cells[start].cost = 0.0;
+  open_.push_back(
+      {estimate(sx, sy), start, static_cast<std::uint16_t>(sx), static_cast<std::uint16_t>(sy)});
+  while (!open_.empty()) {
+    std::pop_heap(open_.begin(), open_.end(), later);
+    const Entry taken = open_.back();
+    open_.pop_back();
+    Cell& cell = cells[taken.cell];
+    if (cell.mark == takenMark) continue;  // taken already by a cheaper entry
+    cell.mark = takenMark;
+    const double cost = cell.cost;
+    if (taken.cell == goal) return cost;
+    for (std::size_t i = 0; i < Steps.size(); ++i) {
+      const auto index = static_cast<std::uint32_t>(taken.cell + offsets[i]);
+      Cell& next = cells[index];
+      if (next.free == 0 || next.mark == takenMark) continue;
+      // A diagonal passes between the cell a column over and the one a row over.
+      if (Steps[i].dx != 0 && Steps[i].dy != 0 &&
+          ((&cell)[Steps[i].dx].free == 0 || (&cell)[Steps[i].dy * stride].free == 0)) {
+        continue;
+      }
+      const double reached = cost + Steps[i].cost;
+      if (next.mark != reachedMark || reached < next.cost) {
+        next.mark = reachedMark;
+        next.cost = reached;
+        const std::int64_t x = taken.x + Steps[i].dx;
+        const std::int64_t y = taken.y + Steps[i].dy;
+        open_.push_back({reached + estimate(x, y), index, static_cast<std::uint16_t>(x),
+                         static_cast<std::uint16_t>(y)});
+        std::push_heap(open_.begin(), open_.end(), later);
       }
     }
   }

@@ -27,11 +27,48 @@ OctileGrid OctileGridOfWorld(const World& world);
 
 // The least cost from start to goal under the benchmarks' own rules, which are not the
 // search's: a straight step costs 1 and a diagonal one the square root of 2, a diagonal is
-// taken only when both cells beside it are free, and no column or row is special. Found by
-// Dijkstra's algorithm in double precision; none when no way leads there or either end lies
-// on a wall or outside the map.
+// taken only when both cells beside it are free, and no column or row is special. The cost
+// Dijkstra's algorithm finds in double precision, bit for bit, found by an A* that takes only
+// the cells that could lie on a cheapest way; none when no way leads there or either end
+// lies on a wall or outside the map.
 std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::int64_t sy,
                                  std::int64_t gx, std::int64_t gy);
+
+// OctileCost with its storage kept from one call to the next, for a run of many: each call
+// allocates nothing once the grids stop growing. Grids up to 65,000 cells a side.
+class OctileCostSearch {
+ public:
+  std::optional<double> Cost(const OctileGrid& grid, std::int64_t sx, std::int64_t sy,
+                             std::int64_t gx, std::int64_t gy);
+
+ private:
+  // A cell reached, ordered by its cost and estimate.
+  struct Entry {
+    double key;
+    std::uint32_t cell;  // in the walled copy of the grid
+    std::uint16_t x;
+    std::uint16_t y;
+  };
+  // What the search knows of a cell of the walled copy of the grid, in one place.
+  struct Cell {
+    double cost = 0.0;       // valid once this call has reached the cell
+    std::uint32_t mark = 0;  // twice the call's generation once reached, and 1 more once taken
+    std::uint8_t free = 0;
+  };
+  // The walled copy of `grid` and its areas, made again only for another grid than the last
+  // call's, and a new generation of the marks.
+  void Prepare(const OctileGrid& grid);
+  // Numbers each area of free cells that straight steps connect; diagonals join nothing
+  // more, since one is taken only where both cells beside it are free.
+  void NumberAreas();
+
+  OctileGrid grid_;  // the last call's
+  std::int64_t stride_ = 0;
+  std::vector<Cell> cells_;
+  std::vector<std::uint32_t> areas_;  // per cell of the walled copy; 0 for a wall
+  std::uint32_t generation_ = 0;
+  std::vector<Entry> open_;  // a heap, cheapest first
+};
 
 // A cost as the scenario files write lengths: eight places after the point; "none" for none.
 std::string OctileCostText(std::optional<double> cost);

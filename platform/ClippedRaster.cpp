@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/NeighbourLink.h"
+
 namespace quillfen {
 namespace {
 
@@ -94,6 +96,12 @@ void ClippedRaster::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
     LineInside(x1, y1, x2, y2, pixel);
     return;
   }
+  // A line keeps within the box of its ends: one with both ends beyond the same edge of the
+  // window has no pixel in it, as the links of the cells past the surface's right edge.
+  if ((x1 < 0 && x2 < 0) || (x1 >= width_ && x2 >= width_) || (y1 < firstRow_ && y2 < firstRow_) ||
+      (y1 > lastRow_ && y2 > lastRow_)) {
+    return;
+  }
   const std::int64_t dx = x2 - x1;
   const std::int64_t dy = y2 - y1;
   const int stepX = dx < 0 ? -1 : 1;
@@ -125,54 +133,17 @@ void ClippedRaster::LinkLine(const CellLink& link, std::int64_t cellSize, std::u
 
 namespace {
 
-// A window of a buffer for the fixed-step links, in locals the compiler can keep in registers.
-struct LinkWindow {
-  std::uint32_t* Pixels;
-  std::ptrdiff_t Width;
-  std::int64_t Top;    // its first row
-  std::uint64_t Rows;  // how many
-};
-
-// Links between neighbouring cells, the most numerous lines of a scene, are level, upright or
-// at 45 degrees with a cell's size + 1 pixels, so a table of nine gives the fixed step. Where
-// both ends lie in the window Line sets the same pixels; the ends are tested as wrapped to
-// int, where Line would take them too, and a cell narrower than the window is too small for
-// the wrap to change the distance between them. The tests are combined without branches
-// because links point every which way. Every other link is left to the caller: its number
-// goes into `others` and the count of them is returned. `Size` is the cell size when known at
-// compile time (0 otherwise), so that the smallest cells' stores need no loop.
+// The links that StoreNeighbourLink can store are stored; every other link is left to the
+// caller: its number goes into `others` and the count of them is returned.
 template <int Size>
 std::size_t FixedStepLinks(std::span<const CellLink> links, std::int64_t cellSize,
                            const LinkWindow& window, std::uint32_t pixel, std::uint16_t* others) {
-  const std::int64_t size = Size > 0 ? Size : cellSize;
-  const std::ptrdiff_t width = window.Width;
-  std::array<std::ptrdiff_t, 9> steps{};  // by (dx + 1) * 3 + dy + 1
-  for (std::ptrdiff_t dx = -1; dx <= 1; ++dx) {
-    for (std::ptrdiff_t dy = -1; dy <= 1; ++dy) steps[(dx + 1) * 3 + dy + 1] = dx + dy * width;
-  }
-  // Unsigned comparisons also refuse values below their ranges.
-  const auto columns = static_cast<std::uint64_t>(width);
+  const auto size = static_cast<std::uint32_t>(cellSize);
   std::size_t count = 0;
   for (std::size_t index = 0; index < links.size(); ++index) {
-    const CellLink& link = links[index];
-    const int x = CellCentreCoordinate(link.X, size);
-    const int y = CellCentreCoordinate(link.Y, size);
-    const int toX = CellCentreCoordinate(link.ToX, size);
-    const int toY = CellCentreCoordinate(link.ToY, size);
-    const std::int64_t dx = std::int64_t{link.ToX} - link.X;
-    const std::int64_t dy = std::int64_t{link.ToY} - link.Y;
-    const int near = static_cast<int>(static_cast<std::uint64_t>(dx + 1) <= 2) &
-                     static_cast<int>(static_cast<std::uint64_t>(dy + 1) <= 2) &
-                     static_cast<int>(static_cast<std::uint64_t>(x) < columns) &
-                     static_cast<int>(static_cast<std::uint64_t>(toX) < columns) &
-                     static_cast<int>(static_cast<std::uint64_t>(y - window.Top) < window.Rows) &
-                     static_cast<int>(static_cast<std::uint64_t>(toY - window.Top) < window.Rows);
-    if (near == 0) {
+    if (!StoreNeighbourLink<Size>(links[index], size, window, pixel)) {
       others[count++] = static_cast<std::uint16_t>(index);
-      continue;
     }
-    const std::ptrdiff_t step = steps[static_cast<std::size_t>((dx + 1) * 3 + dy + 1)];
-    FixedStepLine(window.Pixels + std::ptrdiff_t{y} * width + x, step, size, pixel);
   }
   return count;
 }
@@ -185,8 +156,7 @@ std::size_t FixedStepLinks(std::span<const CellLink> links, std::int64_t cellSiz
 template <int Size>
 void ClippedRaster::NeighbourLinks(std::span<const CellLink> links, std::int64_t cellSize,
                                    std::uint32_t pixel) {
-  const LinkWindow window{pixels_, width_, firstRow_,
-                          static_cast<std::uint64_t>(std::int64_t{lastRow_} - firstRow_ + 1)};
+  const LinkWindow window = Window();
   constexpr std::size_t Chunk = 256;
   std::array<std::uint16_t, Chunk> others;
   for (std::size_t first = 0; first < links.size(); first += Chunk) {

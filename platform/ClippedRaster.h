@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/CellLink.h"
+#include "platform/NeighbourLink.h"
 
 namespace quillfen {
 
@@ -40,14 +41,19 @@ class ClippedRaster {
             std::uint32_t pixel);
   // Line from each link's first cell centre to its second's at `cellSize`, in order.
   void CellLinks(std::span<const CellLink> links, std::int64_t cellSize, std::uint32_t pixel);
+  // Line between the link's cell centres.
+  void LinkLine(const CellLink& link, std::int64_t cellSize, std::uint32_t pixel);
+  // The whole window, for StoreNeighbourLink.
+  LinkWindow Window() const {
+    return {pixels_, width_, static_cast<std::uint32_t>(firstRow_),
+            static_cast<std::uint32_t>(lastRow_ - firstRow_ + 1)};
+  }
 
  private:
   void FillSpan(std::int64_t y, std::int64_t xFrom, std::int64_t xTo, std::uint32_t pixel);
   void FillColumn(std::int64_t x, std::int64_t yFrom, std::int64_t yTo, std::uint32_t pixel);
   template <int Size>
   void NeighbourLinks(std::span<const CellLink> links, std::int64_t cellSize, std::uint32_t pixel);
-  // Line between the link's cell centres.
-  void LinkLine(const CellLink& link, std::int64_t cellSize, std::uint32_t pixel);
   void LineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                   std::uint32_t pixel);
 

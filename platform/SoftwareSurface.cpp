@@ -115,4 +115,12 @@ void SoftwareSurface::DrawCellLinks(std::span<const CellLink> links, std::int64_
   raster_.CellLinks(links, cellSize, PixelFromColour(colour));
 }
 
+// Only while every row counts as changed, as after the clear a full redraw starts with, so
+// that the writer has no rows to note.
+std::optional<CellLinkWriter> SoftwareSurface::CellLinks(std::int64_t cellSize, Colour colour) {
+  if (!drawing_ || changed_.First > 0 || changed_.Last < SurfaceHeight - 1) return std::nullopt;
+  Settle();
+  return CellLinkWriter(raster_, cellSize, PixelFromColour(colour));
+}
+
 }  // namespace quillfen

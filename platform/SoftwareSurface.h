@@ -49,6 +49,7 @@ class SoftwareSurface final : public Surface {
   void DrawCellLayer(const CellLayer& layer) override;
   void DrawCellLinks(std::span<const CellLink> links, std::int64_t cellSize,
                      Colour colour) override;
+  std::optional<CellLinkWriter> CellLinks(std::int64_t cellSize, Colour colour) override;
 
   // Back to the state of a new surface: a held clear to black, drawing closed, every row to
   // present. The glyphs stay, as the rasterizer they came from does; the buffer is not made

@@ -32,4 +32,8 @@ void Surface::DrawCellLinks(std::span<const CellLink> links, std::int64_t cellSi
   }
 }
 
+std::optional<CellLinkWriter> Surface::CellLinks(std::int64_t, Colour) {
+  return std::nullopt;
+}
+
 }  // namespace quillfen

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "platform/CellLayer.h"
 #include "platform/CellLink.h"
+#include "platform/CellLinkWriter.h"
 #include "platform/Colour.h"
 
 namespace quillfen {
@@ -45,6 +47,10 @@ class Surface {
   // first cell's centre to its second's at `cellSize`.
   virtual void DrawCellLayer(const CellLayer& layer);
   virtual void DrawCellLinks(std::span<const CellLink> links, std::int64_t cellSize, Colour colour);
+  // Where the surface can take links one at a time as its caller walks them, a writer that
+  // draws them as DrawCellLinks would, valid until the next call of the surface; none
+  // otherwise, as by default (then DrawCellLinks). Saves a full scene the copy of its links.
+  virtual std::optional<CellLinkWriter> CellLinks(std::int64_t cellSize, Colour colour);
 };
 
 }  // namespace quillfen

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "render/DecimalText.h"
 #include "render/SceneColours.h"
@@ -38,8 +39,16 @@ class LinkBatch {
   std::size_t count_ = 0;
 };
 
-// The links of every record of a list that has a parent, in list order.
+// The links of every record of a list that has a parent, in list order, written straight
+// in where the surface can take them so.
 void DrawLinksOf(const NodeList& list, Surface& surface, std::int64_t fieldSize, Colour colour) {
+  if (std::optional<CellLinkWriter> direct = surface.CellLinks(fieldSize, colour)) {
+    CellLinkWriter& writer = *direct;
+    list.ForEach([&](const PathNode& node) {
+      if (node.Parent != nullptr) writer.Add({node.X, node.Y, node.Parent->X, node.Parent->Y});
+    });
+    return;
+  }
   LinkBatch batch(surface, fieldSize, colour);
   list.ForEach([&](const PathNode& node) {
     if (node.Parent != nullptr) batch.Add(node);

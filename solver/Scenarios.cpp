@@ -159,7 +159,7 @@ class ScenarioRunner {
     const OctileGrid cells = std::visit(
         [&world](const auto& read) { return BenchmarkCells(read, world); }, use.map->map);
     outcome.octileCost =
-        OctileCost(cells, scenario.startX, scenario.startY, scenario.goalX, scenario.goalY);
+        octile_.Cost(cells, scenario.startX, scenario.startY, scenario.goalX, scenario.goalY);
     if (options_.tsv) {
       WriteScenarioRow(number, outcome, report_);
     } else {
@@ -215,6 +215,7 @@ class ScenarioRunner {
   std::unique_ptr<World> world_;
   std::filesystem::path folder_;
   ScenarioMaps maps_;
+  OctileCostSearch octile_;
   std::size_t skipped_ = 0;
   std::size_t mismatches_ = 0;
 };

@@ -14,8 +14,10 @@
 #include "core/Search.h"
 #include "core/StartUp.h"
 #include "exports/ScenePicture.h"
+#include "platform/CellLayerRaster.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "render/Redraw.h"
+#include "render/SceneColours.h"
 #include "tests/doubles/PerPrimitiveSurface.h"
 
 namespace quillfen {
@@ -25,7 +27,8 @@ constexpr std::size_t PixelCount =
     static_cast<std::size_t>(SoftwareSurface::SurfaceWidth) * SoftwareSurface::SurfaceHeight;
 
 // The target walled in on all eight sides, so the search closes every other cell of the grid.
-std::unique_ptr<World> ExhaustedSearch(std::int64_t step, bool values) {
+std::unique_ptr<World> ExhaustedSearch(std::int64_t step, bool values, bool grid = true,
+                                       bool lines = true) {
   auto world = std::make_unique<World>();
   InitialiseDefaultState(*world);
   ChangeFieldSize(world->State, step);
@@ -36,8 +39,8 @@ std::unique_ptr<World> ExhaustedSearch(std::int64_t step, bool values) {
       if (dx != 0 || dy != 0) world->WallMap(state.TargetX + dx, state.TargetY + dy) = 1;
     }
   }
-  state.ShowGrid = 1;
-  state.ShowLines = 1;
+  state.ShowGrid = grid ? 1 : 0;
+  state.ShowLines = lines ? 1 : 0;
   state.ShowValues = values ? 1 : 0;
   state.PathFound = FindPath(*world, state.StartX, state.StartY, state.TargetX, state.TargetY);
   return world;
@@ -58,12 +61,13 @@ double PlainWriteSeconds() {
   return best;
 }
 
-void FullRedraw(benchmark::State& run, std::int64_t step, bool values, bool callByCall) {
+void FullRedraw(benchmark::State& run, std::int64_t step, bool values, bool callByCall,
+                bool grid = true, bool lines = true) {
   QtPictureFacilities qt;
   ScenePicture picture{qt.Text()};
   PerPrimitiveSurface plainCalls(picture.Surface());
   Surface& surface = callByCall ? static_cast<Surface&>(plainCalls) : picture.Surface();
-  auto world = ExhaustedSearch(step, values);
+  auto world = ExhaustedSearch(step, values, grid, lines);
   const double plainWrite = PlainWriteSeconds();
   for (auto _ : run) {
     RedrawScene(*world, surface);
@@ -77,6 +81,48 @@ void FullRedraw(benchmark::State& run, std::int64_t step, bool values, bool call
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The floor of the heaviest scene at cell size 4, the same pixels but the statistics line in
+// one function over raw pointers: the cell layer composed, then the closed list walked and
+// each link stored straight into the buffer, with no test of where it lies.
+void BM_ProbeComposeAndLinks(benchmark::State& run) {
+  auto world = ExhaustedSearch(0, false);
+  const AppState& state = world->State;
+  std::vector<std::uint32_t> pixels(PixelCount);
+  CellLayer layer;
+  layer.CellSize = state.FieldSize;
+  layer.Squares = {
+      {{state.StartX, state.StartY, StartColour}, {state.TargetX, state.TargetY, TargetColour}}};
+  layer.LastColumn = state.Columns;
+  layer.LastRow = state.Rows;
+  layer.Cells = world->WallMap.Data();
+  layer.ColumnStride = MapStride;
+  layer.WallColour = WallColour;
+  layer.GridColour = GridColour;
+  layer.OutlineFreeCells = true;
+  const double plainWrite = PlainWriteSeconds();
+  constexpr std::ptrdiff_t Width = SoftwareSurface::SurfaceWidth;
+  const std::uint32_t link = PixelFromColour(ClosedLinkColour);
+  for (auto _ : run) {
+    ComposeCellLayer(layer, PixelFromColour(BackgroundColour), pixels.data(), Width,
+                     SoftwareSurface::SurfaceHeight);
+    std::uint32_t* buffer = pixels.data();
+    world->ClosedList.ForEach([&](const PathNode& node) {
+      if (node.Parent == nullptr || node.X * 4 + 6 >= Width || node.Parent->X * 4 + 6 >= Width) {
+        return;
+      }
+      const std::ptrdiff_t step = (node.Parent->X - node.X) + (node.Parent->Y - node.Y) * Width;
+      std::uint32_t* at = buffer + (node.Y * 4 + 2) * Width + node.X * 4 + 2;
+      for (int i = 0; i <= 4; ++i) at[i * step] = link;
+    });
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  run.counters["plain_writes"] =
+      benchmark::Counter(plainWrite * static_cast<double>(run.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ProbeComposeAndLinks)->Unit(benchmark::kMicrosecond);
+
 void BM_PlainWriteOfAllPixels(benchmark::State& run) {
   std::vector<std::uint32_t> pixels(PixelCount);
   std::uint32_t colour = 0xFF000000u;
@@ -89,6 +135,12 @@ void BM_PlainWriteOfAllPixels(benchmark::State& run) {
 
 void BM_RedrawCellSize4GridAndLinks(benchmark::State& run) {
   FullRedraw(run, 0, false, false);
+}
+void BM_RedrawCellSize4GridOnly(benchmark::State& run) {
+  FullRedraw(run, 0, false, false, true, false);
+}
+void BM_RedrawCellSize4LinksOnly(benchmark::State& run) {
+  FullRedraw(run, 0, false, false, false, true);
 }
 void BM_RedrawCellSize12Values(benchmark::State& run) {
   FullRedraw(run, 2, true, false);
@@ -109,6 +161,8 @@ void BM_RedrawCellSize64ValuesCallByCall(benchmark::State& run) {
 BENCHMARK(BM_PlainWriteOfAllPixels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize4GridAndLinks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize4GridAndLinksCallByCall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawCellSize4GridOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawCellSize4LinksOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize12Values)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize12ValuesCallByCall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawCellSize64Values)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -109,6 +111,85 @@ TEST(OctileCost, AgreesWithRelaxationOnGeneratedMaps) {
       }
     }
   }
+}
+
+// Dijkstra's algorithm over the same steps in the same precision, every cell taken in order
+// of its cost from a plain list: the cost each cell ends with is the least rounded sum of
+// steps over the ways that reach it. Infinite where no way leads.
+std::vector<double> DijkstraCosts(const OctileGrid& grid, std::int64_t sx, std::int64_t sy) {
+  const auto index = [&grid](std::int64_t x, std::int64_t y) {
+    return static_cast<std::size_t>(y * grid.Width + x);
+  };
+  std::vector<double> costs(grid.Free.size(), INFINITY);
+  std::vector<bool> taken(grid.Free.size(), false);
+  costs[index(sx, sy)] = 0.0;
+  for (;;) {
+    std::size_t cell = costs.size();
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+      if (!taken[i] && !std::isinf(costs[i]) && (cell == costs.size() || costs[i] < costs[cell])) {
+        cell = i;
+      }
+    }
+    if (cell == costs.size()) return costs;
+    taken[cell] = true;
+    const auto x = static_cast<std::int64_t>(cell) % grid.Width;
+    const auto y = static_cast<std::int64_t>(cell) / grid.Width;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if ((dx == 0 && dy == 0) || !grid.IsFree(x + dx, y + dy)) continue;
+        if (dx != 0 && dy != 0 && (!grid.IsFree(x + dx, y) || !grid.IsFree(x, y + dy))) continue;
+        const double via = costs[cell] + (dx != 0 && dy != 0 ? std::sqrt(2.0) : 1.0);
+        costs[index(x + dx, y + dy)] = std::min(costs[index(x + dx, y + dy)], via);
+      }
+    }
+  }
+}
+
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The search towards the goal finds Dijkstra's cost to the last bit, however the ways of the
+// same length add their steps, on open ground and random walls, and none where no way leads;
+// one search kept through all of them, from grid to grid of other sizes, as a scenario run
+// keeps it.
+TEST(OctileCost, IsDijkstrasCostToTheLastBit) {
+  std::mt19937_64 random(23);
+  OctileCostSearch search;
+  std::size_t none = 0;
+  for (const auto& [width, height, percent] : {std::tuple{40, 30, 0},
+                                               std::tuple{45, 37, 10},
+                                               std::tuple{45, 37, 25},
+                                               {33, 41, 30},
+                                               {50, 20, 42}}) {
+    OctileGrid grid{width, height, {}};
+    for (std::int64_t i = 0; i < std::int64_t{width} * height; ++i) {
+      grid.Free.push_back(std::uniform_int_distribution<int>(0, 99)(random) < percent ? 0 : 1);
+    }
+    const auto any = [&](std::int64_t size) {
+      return std::uniform_int_distribution<std::int64_t>(0, size - 1)(random);
+    };
+    for (int start = 0; start < 4; ++start) {
+      const std::int64_t sx = any(width), sy = any(height);
+      if (!grid.IsFree(sx, sy)) continue;
+      const std::vector<double> costs = DijkstraCosts(grid, sx, sy);
+      for (int goal = 0; goal < 40; ++goal) {
+        const std::int64_t gx = any(width), gy = any(height);
+        const double expected = costs[static_cast<std::size_t>(gy * width + gx)];
+        const std::optional<double> got = search.Cost(grid, sx, sy, gx, gy);
+        none += std::isinf(expected) ? 1 : 0;
+        ASSERT_EQ(got.has_value(), !std::isinf(expected))
+            << sx << " " << sy << " " << gx << " " << gy;
+        if (got) {
+          EXPECT_EQ(BitsOf(*got), BitsOf(expected)) << *got << " against " << expected << " from "
+                                                    << sx << " " << sy << " to " << gx << " " << gy;
+        }
+      }
+    }
+  }
+  EXPECT_GT(none, 0u);  // walls and walled-in ends on the densest map
 }
 
 TEST(OctileCost, LengthsAgreeWithinTheBenchmarksTolerance) {

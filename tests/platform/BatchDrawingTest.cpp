@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -138,7 +139,33 @@ TEST_F(BatchDrawing, CellLinksMatchOneByOne) {
       surface.EndDrawing();
     });
     ASSERT_TRUE(SamePictures(fast, plain));
+    // The same links one at a time through the writer a full redraw takes them by.
+    fast.ClearSurface(RgbColour(0, 0, 0));
+    fast.BeginDrawing();
+    std::optional<CellLinkWriter> writer = fast.CellLinks(size, colour);
+    ASSERT_TRUE(writer);
+    for (const CellLink& link : links) writer->Add(link);
+    fast.EndDrawing();
+    ASSERT_TRUE(SamePictures(fast, plain));
   }
+}
+
+// The writer is offered only while drawing is open and every row counts as changed: after a
+// present without a clear, links go as batches, which note their rows.
+TEST_F(BatchDrawing, TheLinkWriterComesOnlyAfterAClear) {
+  const Colour colour = AnyColour();
+  EXPECT_FALSE(fast.CellLinks(4, colour));  // drawing closed
+  fast.BeginDrawing();
+  EXPECT_TRUE(fast.CellLinks(4, colour));  // a new surface presents every row
+  fast.EndDrawing();
+  fast.PresentSurface();
+  fast.BeginDrawing();
+  EXPECT_FALSE(fast.CellLinks(4, colour));
+  fast.EndDrawing();
+  fast.ClearSurface(colour);
+  fast.BeginDrawing();
+  EXPECT_TRUE(fast.CellLinks(4, colour));
+  EXPECT_FALSE(plainCalls.CellLinks(4, colour));  // the single calls' surface has none
 }
 
 // A clear that a layer never consumed still reaches the picture and the rows presented.

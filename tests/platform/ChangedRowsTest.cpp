@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -97,7 +98,13 @@ TEST_F(ChangedRows, NotedRowsCoverEveryChangedPixel) {
             link.ToX = link.X + static_cast<int>(random() % 3) - 1;
             link.ToY = link.Y + static_cast<int>(random() % 3) - 1;
           }
-          surface.DrawCellLinks(links, 4, colour());
+          // After a clear, one by one through the writer the surface then offers.
+          const Colour linkColour = colour();
+          if (std::optional<CellLinkWriter> writer = surface.CellLinks(4, linkColour)) {
+            for (const CellLink& link : links) writer->Add(link);
+          } else {
+            surface.DrawCellLinks(links, 4, linkColour);
+          }
           break;
         }
         default: {
