@@ -126,10 +126,11 @@ void InspectorSession::KeepReplayAtItsEnd(const World& program) {
   parts_ |= InspectorPartSearch;
 }
 
+// The judgement shown stays until the next one differs from it (ShowJudgement).
 void InspectorSession::Unload() {
   replay_.Unload();
   judging_ = Judging::NotAsked;
-  parts_ |= InspectorPartAll;
+  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell;
 }
 
 // With Autopath off the map can change after the search without a new one; the replay then
@@ -148,7 +149,7 @@ bool InspectorSession::EnsureLoaded(const World& program) {
   replay_.Load(program);
   loadedFrom_ = KeyOf(program);
   replaysOtherSearch_ = ReplaysOtherSearch(program);
-  parts_ |= InspectorPartAll;
+  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell;
   return true;
 }
 
@@ -211,7 +212,8 @@ void InspectorSession::JudgeProgramSearch() {
   if (judging_ == Judging::NotAsked) {
     judge_->Request(replay_.Copy(), ++ticket_);
     judging_ = Judging::Computing;
-    TakeJudgement();  // a judge on the frame has answered already
+    // A judge on the frame has answered already.
+    if (TakeJudgement()) parts_ |= InspectorPartSearch;
   }
   ShowJudgement();
 }
@@ -226,17 +228,26 @@ bool InspectorSession::TakeJudgement() {
   return true;
 }
 
+// The verdict and the comparison go to the window only when they change: one search after
+// another while the judge is busy leaves "Computing…" as it stands.
 void InspectorSession::ShowJudgement() {
   const AppState& state = replay_.Copy().State;
-  content_.HeuristicMode = state.HeuristicMode;
-  content_.DirectionMode = state.DirectionMode;
-  content_.HasComparison = judging_ == Judging::Ready;
-  if (!content_.HasComparison) {
-    content_.VerdictText = ComputingText;
+  const bool ready = judging_ == Judging::Ready;
+  std::string verdict(ComputingText);
+  if (ready) {
+    verdict =
+        replaysOtherSearch_ ? std::string(ChangedMapNote) + verdictSentence_ : verdictSentence_;
+  }
+  if (verdict == content_.VerdictText && ready == content_.HasComparison &&
+      state.HeuristicMode == content_.HeuristicMode &&
+      state.DirectionMode == content_.DirectionMode) {
     return;
   }
-  content_.VerdictText =
-      replaysOtherSearch_ ? std::string(ChangedMapNote) + verdictSentence_ : verdictSentence_;
+  content_.VerdictText = std::move(verdict);
+  content_.HasComparison = ready;
+  content_.HeuristicMode = state.HeuristicMode;
+  content_.DirectionMode = state.DirectionMode;
+  parts_ |= InspectorPartSearch;
 }
 
 void InspectorSession::RefreshContent(const World& program) {
@@ -249,7 +260,7 @@ void InspectorSession::RefreshContent(const World& program) {
     content_.VerdictText = "No search has run yet.";
     return;
   }
-  if (parts_ & InspectorPartSearch) JudgeProgramSearch();
+  JudgeProgramSearch();
   content_.Shown = replay_.Shown();
   content_.Last = replay_.Last();
   if (parts_ & InspectorPartLists) {

@@ -6,6 +6,7 @@
 
 #include "core/WorldCopy.h"
 #include "inspector/SearchJudge.h"
+#include "platform/BackgroundThread.h"
 
 namespace quillfen {
 namespace {
@@ -36,7 +37,9 @@ class WorkerJudge final : public SearchJudge {
   }
 
  private:
+  // The comparison's team starts from this thread, so it gives way to the frames as well.
   void Serve(const std::stop_token& stop) {
+    YieldToOtherThreads();
     std::unique_lock lock(mutex_);
     while (requested_.wait(lock, stop, [this] { return waitingTicket_.has_value(); })) {
       std::swap(waiting_, working_);

@@ -3,7 +3,7 @@
 // closed in one run. Two kinds of frames at cell size 4, the largest grid:
 //  - W held while the pointer moves: every frame walls (or frees) another cell and searches;
 //  - playing at the top speed, 10,000 states a second on a display of 60 frames a second,
-//    through a search of a filled map from its first state to its last.
+//    through a search of half the grid from its first state to its last.
 // Each benchmark reports the mean, the median and the slowest frame; compare open against
 // closed, which run in the same program one after the other. Run from a Release build.
 #include <benchmark/benchmark.h>
@@ -20,6 +20,7 @@
 #include "app/Frame.h"
 #include "app/StartUpSequence.h"
 #include "core/Grid.h"
+#include "core/MapEdits.h"
 #include "exports/ScenePicture.h"
 #include "inspector/InspectorSession.h"
 #include "inspector/SearchJudge.h"
@@ -75,6 +76,7 @@ struct InspectedProgram {
     Frame();  // the first frame takes the track bar's position as its starting point
     toolkit.MoveTrackBar(FieldSizeTrackBar, 0);
     Frame();
+    PlaceStartAndTargetAtHome(*world);  // at either end of the largest grid
     if (open) {
       window.Open();
       if (!QTest::qWaitForWindowExposed(&window)) std::abort();
@@ -116,18 +118,23 @@ class FrameTimes {
   std::vector<double> times_;
 };
 
-// Rows 4 to 13 of the grid, far above the path, swept left to right with W and back with
-// Backspace: every frame changes a cell under the pointer, so every frame searches.
+// W held while the pointer moves along rows of the grid at cell size 4, left to right with W
+// and back with Backspace, so every frame changes the cell under the pointer and searches.
+// Either the three rows of the search's way straight across the default map, between columns
+// 30 and 175 (every search's lists differ from the last one's, from a few hundred records to
+// the thousands of a way round the wall), or three rows far above it (the lists stay as they
+// were).
 void BM_HeldWWhilePointerMoves(benchmark::State& run) {
   const bool open = run.range(0) != 0;
+  const bool onTheWay = run.range(1) != 0;
   InspectedProgram program(open);
   program.toolkit.Click(FindPathButton);
   program.Frame();
   program.Settle();
-  const std::int64_t columns = program.world->State.Columns - 2;
+  const std::int64_t middle = onTheWay ? program.world->State.StartY : 10;
   std::vector<std::pair<std::int64_t, std::int64_t>> cells;
-  for (std::int64_t y = 4; y < 14; ++y) {
-    for (std::int64_t x = 1; x <= columns; ++x) cells.emplace_back(x, y);
+  for (std::int64_t y = middle - 1; y <= middle + 1; ++y) {
+    for (std::int64_t x = 30; x <= 175; ++x) cells.emplace_back(x, y);
   }
   const std::int64_t size = program.world->State.FieldSize;
   const std::uint64_t searchesBefore = program.world->Revision.Searches;
@@ -153,12 +160,17 @@ void BM_HeldWWhilePointerMoves(benchmark::State& run) {
   if (size != SmallestFieldSize) run.SkipWithError("the cell size did not change");
 }
 
-// A filled map's search played from its first state to its last at the top speed, again and
-// again; the first frame of each play (the button's press) is timed too.
+// A wall across the middle of the grid but for its last row: the search closes about half of
+// the grid's cells before it finds the way round, in some 20,000 states. It is played from
+// its first state to its last at the top speed, again and again; the frame of each play's
+// start is timed too.
 void BM_PlayingAtTopSpeed(benchmark::State& run) {
   const bool open = run.range(0) != 0;
   InspectedProgram program(open);
-  program.toolkit.Click(FillMapButton);
+  const AppState& state = program.world->State;
+  for (std::int64_t y = 0; y < state.Rows - 1; ++y)
+    SetWall(*program.world, state.Columns / 2, y, 1);
+  program.toolkit.Click(FindPathButton);
   program.Frame();
   program.Settle();
   program.session.SetSpeed(10000);
@@ -173,9 +185,8 @@ void BM_PlayingAtTopSpeed(benchmark::State& run) {
 }
 
 BENCHMARK(BM_HeldWWhilePointerMoves)
-    ->ArgName("open")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"open", "on_the_way"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2000);
 BENCHMARK(BM_PlayingAtTopSpeed)

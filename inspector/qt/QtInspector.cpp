@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "inspector/qt/QtListCellDelegate.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "platform/qt/QtProgressDialog.h"
 
@@ -148,6 +149,7 @@ QWidget* QtInspector::BuildLists() {
   nextLabel_ = new QLabel(lists);
   nextLabel_->setWordWrap(true);
   openTable_ = MakeTable(openModel_);
+  openTable_->setItemDelegate(new ListCellDelegate(openTable_));
   copySource_ = openTable_;
   WidenCellColumns(*openTable_);
   openSide->addWidget(openTitle_);
@@ -157,6 +159,7 @@ QWidget* QtInspector::BuildLists() {
   auto* closedSide = new QVBoxLayout;
   closedTitle_ = MakeTitle(QStringLiteral("Closed list"), lists);
   closedTable_ = MakeTable(closedModel_);
+  closedTable_->setItemDelegate(new ListCellDelegate(closedTable_));
   WidenCellColumns(*closedTable_);
   closedSide->addWidget(closedTitle_);
   closedSide->addWidget(closedTable_, 1);
@@ -259,6 +262,9 @@ void QtInspector::PresentReplay(const InspectorContent& content) {
 void QtInspector::PresentLists(const InspectorContent& content) {
   openModel_.Show(content);
   closedModel_.Show(content);
+  // Rows selected for copying belonged to the state shown before.
+  openTable_->clearSelection();
+  closedTable_->clearSelection();
   openTitle_->setText(QStringLiteral("Open list (%1)").arg(content.Open.size()));
   closedTitle_->setText(QStringLiteral("Closed list (%1)").arg(content.Closed.size()));
   if (content.Next) {
@@ -278,10 +284,17 @@ void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) 
   if (parts & InspectorPartReplay) PresentReplay(content);
   if (parts & InspectorPartLists) PresentLists(content);
   if (parts & InspectorPartCell) {
-    cellView_->setPlainText(QString::fromStdString(content.CellText));
+    // Laying the panel out again costs as much as a table's rows: only for another text.
+    if (const QString text = QString::fromStdString(content.CellText);
+        text != cellView_->toPlainText()) {
+      cellView_->setPlainText(text);
+    }
     // The selected cell's rows change colour only: repaint, no reset.
-    openTable_->viewport()->update();
-    closedTable_->viewport()->update();
+    if (content.Selected != shownSelected_) {
+      shownSelected_ = content.Selected;
+      openTable_->viewport()->update();
+      closedTable_->viewport()->update();
+    }
   }
   if (parts & InspectorPartSearch) {
     verdictLabel_->setText(QString::fromStdString(content.VerdictText));

@@ -84,6 +84,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QComboBox* speed_ = nullptr;
   std::array<QPushButton*, 3> exportButtons_{};  // in the order of InspectorExport
   QWidget* copySource_ = nullptr;                // a table, the verdict or the cell panel
+  CellRef shownSelected_;                        // whose rows the tables last painted marked
 };
 
 }  // namespace quillfen

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <algorithm>
 #include <array>
 
 #include "core/Verdict.h"
@@ -36,10 +37,62 @@ const std::vector<ListRow>& NodeRowsModel::Rows() const {
   return kind_ == Kind::Open ? content_->Open : content_->Closed;
 }
 
+const std::vector<ListRow>& NodeRowsModel::RowsOf(const InspectorContent& content) const {
+  return kind_ == Kind::Open ? content.Open : content.Closed;
+}
+
+NodeRowsModel::Marks NodeRowsModel::MarksOf(const InspectorContent& content) {
+  Marks marks;
+  if (content.Next) {
+    marks.NextRow = content.Next->Row;
+    marks.NextReason = content.Next->Reason;
+  }
+  marks.Chosen = content.Chosen;
+  return marks;
+}
+
+// Same record, same marks: the row is painted as before.
+bool NodeRowsModel::LooksAlike(std::size_t row, const ListRow& now, const Marks& marks) const {
+  const ListRow& before = shownRows_[row];
+  if (!(before == now)) return false;
+  const bool nextBefore = shownMarks_.NextRow == row;
+  const bool nextNow = marks.NextRow == row;
+  if (nextBefore != nextNow || (nextNow && shownMarks_.NextReason != marks.NextReason)) {
+    return false;
+  }
+  return (now.Cell == shownMarks_.Chosen) == (now.Cell == marks.Chosen);
+}
+
+void NodeRowsModel::ResizeTo(int rows) {
+  if (rows < rowCount_) {
+    beginRemoveRows({}, rows, rowCount_ - 1);
+    rowCount_ = rows;
+    endRemoveRows();
+  } else if (rows > rowCount_) {
+    beginInsertRows({}, rowCount_, rows - 1);
+    rowCount_ = rows;
+    endInsertRows();
+  }
+}
+
 void NodeRowsModel::Show(const InspectorContent& content) {
-  beginResetModel();
+  const std::vector<ListRow>& rows = RowsOf(content);
+  const Marks marks = MarksOf(content);
+  const std::size_t common = std::min(rows.size(), shownRows_.size());
+  std::optional<std::size_t> first;
+  std::size_t last = 0;
+  for (std::size_t row = 0; row < common; ++row) {
+    if (LooksAlike(row, rows[row], marks)) continue;
+    if (!first) first = row;
+    last = row;
+  }
   content_ = &content;
-  endResetModel();
+  ResizeTo(static_cast<int>(rows.size()));
+  if (first) {
+    emit dataChanged(index(static_cast<int>(*first), 0), index(static_cast<int>(last), Last));
+  }
+  shownRows_.assign(rows.begin(), rows.end());
+  shownMarks_ = marks;
 }
 
 CellRef NodeRowsModel::CellOfRow(int row) const {
@@ -50,7 +103,7 @@ CellRef NodeRowsModel::CellOfRow(int row) const {
 }
 
 int NodeRowsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(Rows().size());
+  return parent.isValid() ? 0 : rowCount_;
 }
 
 int NodeRowsModel::columnCount(const QModelIndex& parent) const {
