@@ -41,13 +41,15 @@ const std::vector<ListRow>& NodeRowsModel::RowsOf(const InspectorContent& conten
   return kind_ == Kind::Open ? content.Open : content.Closed;
 }
 
-NodeRowsModel::Marks NodeRowsModel::MarksOf(const InspectorContent& content) {
+// The open list marks the next choice, the closed list the node chosen.
+NodeRowsModel::Marks NodeRowsModel::MarksOf(const InspectorContent& content) const {
   Marks marks;
-  if (content.Next) {
+  if (kind_ == Kind::Closed) {
+    marks.Chosen = content.Chosen;
+  } else if (content.Next) {
     marks.NextRow = content.Next->Row;
     marks.NextReason = content.Next->Reason;
   }
-  marks.Chosen = content.Chosen;
   return marks;
 }
 

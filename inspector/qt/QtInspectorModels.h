@@ -42,7 +42,7 @@ class NodeRowsModel final : public QAbstractTableModel {
 
   const std::vector<ListRow>& Rows() const;
   const std::vector<ListRow>& RowsOf(const InspectorContent& content) const;
-  static Marks MarksOf(const InspectorContent& content);
+  Marks MarksOf(const InspectorContent& content) const;
   bool LooksAlike(std::size_t row, const ListRow& now, const Marks& marks) const;
   void ResizeTo(int rows);
   QVariant Display(const ListRow& row, int row_index, int column) const;

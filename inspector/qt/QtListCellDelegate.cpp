@@ -40,13 +40,29 @@ const QStaticText& ListCellDelegate::LaidOut(const QString& text, const QFont& f
   return *texts_.object(text);
 }
 
+// The style lays an item's text out in a line as wide as the cell's text rectangle and aligns
+// it within that line, so a right-aligned text ends at the rectangle's right edge to a
+// fraction of a pixel; the line itself is centred vertically in whole pixels.
+QPointF ListCellDelegate::Placed(const QStaticText& text, const QStyleOptionViewItem& option,
+                                 const QRect& textRect, Qt::Alignment alignment) {
+  const QSize line(textRect.width(), option.fontMetrics.height());
+  const QRect placed = QStyle::alignedRect(option.direction, alignment, line, textRect);
+  const qreal room = textRect.width() - text.size().width();
+  const Qt::Alignment horizontal = QStyle::visualAlignment(option.direction, alignment);
+  qreal x = placed.left();
+  if (horizontal & Qt::AlignRight) x += room;
+  if (horizontal & Qt::AlignHCenter) x += room / 2;
+  return {x, static_cast<qreal>(placed.top())};
+}
+
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
   const QString text = index.data(Qt::DisplayRole).toString();
   const int margin = TextMargin(option);
   const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
   const QStaticText& laidOut = LaidOut(text, option.font);
-  if (laidOut.size().width() > textRect.width()) {
+  // Elided texts and the focus frame are the style's.
+  if (laidOut.size().width() > textRect.width() || (option.state & QStyle::State_HasFocus)) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
@@ -62,13 +78,11 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QVariant alignment = index.data(Qt::TextAlignmentRole);
   const Qt::Alignment align = alignment.isValid() ? Qt::Alignment(alignment.toInt())
                                                   : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  const QSize size(qCeil(laidOut.size().width()), option.fontMetrics.height());
-  const QRect placed = QStyle::alignedRect(option.direction, align, size, textRect);
   painter->save();
   painter->setFont(option.font);
   painter->setPen(
       option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-  painter->drawStaticText(placed.topLeft(), laidOut);
+  painter->drawStaticText(Placed(laidOut, option, textRect, align), laidOut);
   painter->restore();
 }
 

@@ -23,6 +23,8 @@ class ListCellDelegate final : public QStyledItemDelegate {
 
  private:
   const QStaticText& LaidOut(const QString& text, const QFont& font) const;
+  static QPointF Placed(const QStaticText& text, const QStyleOptionViewItem& option,
+                        const QRect& textRect, Qt::Alignment alignment);
 
   mutable QCache<QString, QStaticText> texts_;
   mutable QFont font_;  // the font the kept texts were laid out in
