@@ -53,16 +53,31 @@ NodeRowsModel::Marks NodeRowsModel::MarksOf(const InspectorContent& content) con
   return marks;
 }
 
-// Same record, same marks: the row is painted as before.
-bool NodeRowsModel::LooksAlike(std::size_t row, const ListRow& now, const Marks& marks) const {
-  const ListRow& before = shownRows_[row];
-  if (!(before == now)) return false;
-  const bool nextBefore = shownMarks_.NextRow == row;
-  const bool nextNow = marks.NextRow == row;
-  if (nextBefore != nextNow || (nextNow && shownMarks_.NextReason != marks.NextReason)) {
-    return false;
+// The rows both contents have whose records differ, found from either end, and those whose
+// marks moved. Lists of tens of thousands of records change mostly in one span, if at all.
+std::optional<NodeRowsModel::Span> NodeRowsModel::ChangedSpan(const std::vector<ListRow>& rows,
+                                                              const Marks& marks) const {
+  const std::size_t common = std::min(rows.size(), shownRows_.size());
+  std::size_t first = 0;
+  while (first < common && shownRows_[first] == rows[first]) ++first;
+  std::size_t end = common;
+  while (end > first && shownRows_[end - 1] == rows[end - 1]) --end;
+  std::optional<Span> span;
+  if (first < end) span = Span{first, end - 1};
+  const auto include = [&](std::size_t row) {
+    if (row >= common) return;
+    span = span ? Span{std::min(span->First, row), std::max(span->Last, row)} : Span{row, row};
+  };
+  if (shownMarks_.NextRow != marks.NextRow || shownMarks_.NextReason != marks.NextReason) {
+    if (shownMarks_.NextRow) include(*shownMarks_.NextRow);
+    if (marks.NextRow) include(*marks.NextRow);
   }
-  return (now.Cell == shownMarks_.Chosen) == (now.Cell == marks.Chosen);
+  if (shownMarks_.Chosen != marks.Chosen) {
+    for (std::size_t row = 0; row < common; ++row) {
+      if (rows[row].Cell == shownMarks_.Chosen || rows[row].Cell == marks.Chosen) include(row);
+    }
+  }
+  return span;
 }
 
 void NodeRowsModel::ResizeTo(int rows) {
@@ -80,20 +95,14 @@ void NodeRowsModel::ResizeTo(int rows) {
 void NodeRowsModel::Show(const InspectorContent& content) {
   const std::vector<ListRow>& rows = RowsOf(content);
   const Marks marks = MarksOf(content);
-  const std::size_t common = std::min(rows.size(), shownRows_.size());
-  std::optional<std::size_t> first;
-  std::size_t last = 0;
-  for (std::size_t row = 0; row < common; ++row) {
-    if (LooksAlike(row, rows[row], marks)) continue;
-    if (!first) first = row;
-    last = row;
-  }
+  const std::optional<Span> changed = ChangedSpan(rows, marks);
   content_ = &content;
   ResizeTo(static_cast<int>(rows.size()));
-  if (first) {
-    emit dataChanged(index(static_cast<int>(*first), 0), index(static_cast<int>(last), Last));
+  if (changed) {
+    emit dataChanged(index(static_cast<int>(changed->First), 0),
+                     index(static_cast<int>(changed->Last), Last));
   }
-  shownRows_.assign(rows.begin(), rows.end());
+  if (changed || rows.size() != shownRows_.size()) shownRows_ = rows;
   shownMarks_ = marks;
 }
 

@@ -43,7 +43,11 @@ class NodeRowsModel final : public QAbstractTableModel {
   const std::vector<ListRow>& Rows() const;
   const std::vector<ListRow>& RowsOf(const InspectorContent& content) const;
   Marks MarksOf(const InspectorContent& content) const;
-  bool LooksAlike(std::size_t row, const ListRow& now, const Marks& marks) const;
+  struct Span {
+    std::size_t First = 0;
+    std::size_t Last = 0;
+  };
+  std::optional<Span> ChangedSpan(const std::vector<ListRow>& rows, const Marks& marks) const;
   void ResizeTo(int rows);
   QVariant Display(const ListRow& row, int row_index, int column) const;
   QVariant Background(const ListRow& row, int row_index) const;
