@@ -15,6 +15,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "app/Frame.h"
@@ -142,6 +143,7 @@ void BM_HeldWWhilePointerMoves(benchmark::State& run) {
   bool walling = true;
   program.keyboard.Hold(KeyW);
   FrameTimes times;
+  std::int64_t judged = 0;
   for (auto _ : run) {
     if (next == cells.size()) {
       next = 0;
@@ -152,9 +154,12 @@ void BM_HeldWWhilePointerMoves(benchmark::State& run) {
     const auto [x, y] = cells[next++];
     program.pointer.MoveTo(x * size + size / 2, y * size + size / 2);
     times.Time([&] { program.Frame(); });
+    if (program.session.Content().HasComparison) ++judged;
   }
   times.Report(run);
   const auto frames = static_cast<double>(run.iterations());
+  // How often the verdict of the search just run was there at the end of its frame.
+  if (open) run.counters["judged_frames"] = static_cast<double>(judged) / frames;
   run.counters["searches_per_frame"] =
       static_cast<double>(program.world->Revision.Searches - searchesBefore) / frames;
   if (size != SmallestFieldSize) run.SkipWithError("the cell size did not change");
