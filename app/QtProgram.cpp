@@ -53,7 +53,10 @@ bool QtProgram::StartUp(std::string& error, const std::optional<std::string>& ma
   dialogs_ = std::make_unique<QtFileDialogs>(*toolkit_);
   files_ = std::make_unique<MapFileAccess>(MapFileAccess{*dialogs_, &WritePicture});
   world_ = std::make_unique<World>();
-  inspector_ = std::make_unique<InspectorSession>();
+  // The verdict and the comparison are judged beside the frames, so searching never waits for
+  // them.
+  inspector_ =
+      std::make_unique<InspectorSession>(&std::chrono::steady_clock::now, MakeWorkerJudge());
   inspectorWindow_ = std::make_unique<QtInspectorHost>(*inspector_, dialogs_.get());
   inspector_->AttachWindow(inspectorWindow_.get());
   observers_.push_back(inspector_.get());

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Verdict.h"
 #include "platform/ControlIds.h"
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
@@ -15,6 +14,7 @@ namespace {
 
 constexpr std::string_view ChangedMapNote =
     "The map changed after the last search; this is the search as it would run now. ";
+constexpr std::string_view ComputingText = "Computing the verdict and the comparison…";
 constexpr double SlowestSpeed = 0.1;
 constexpr double FastestSpeed = 100000.0;
 constexpr std::int64_t SurfaceWidth = 801;
@@ -29,7 +29,8 @@ bool Pressed(const Keyboard& keys, int code, bool& heldBefore) {
 
 }  // namespace
 
-InspectorSession::InspectorSession(Clock clock) : clock_(std::move(clock)) {}
+InspectorSession::InspectorSession(Clock clock, std::unique_ptr<SearchJudge> judge)
+    : clock_(std::move(clock)), judge_(std::move(judge)) {}
 
 InspectorSession::ProgramKey InspectorSession::KeyOf(const World& program) {
   const AppState& s = program.State;
@@ -42,6 +43,14 @@ InspectorSession::ProgramKey InspectorSession::KeyOf(const World& program) {
           .ShowValues = s.ShowValues,
           .ShowGrid = s.ShowGrid,
           .ShowLines = s.ShowLines};
+}
+
+// What a replay is made from: everything of the key but the count of searches, which the
+// search's memory answers alike.
+bool InspectorSession::SameInputs(const ProgramKey& a, const ProgramKey& b) {
+  ProgramKey withoutSearches = a;
+  withoutSearches.Revision.Searches = b.Revision.Searches;
+  return withoutSearches == b;
 }
 
 // A search brings the replay back to its end whether one is loaded or not, which also clears
@@ -98,34 +107,59 @@ void InspectorSession::ReadKeys(const Keyboard& keys) {
   if (Pressed(keys, KeyFullStop, fullStopHeld_)) StepBy(1);
 }
 
-void InspectorSession::ReturnToEnd() {
+void InspectorSession::ReturnToEnd(const World& program) {
   if (replay_.Loaded() && !replay_.AtEnd()) pictureChanged_ = true;
-  if (selected_.Valid()) pictureChanged_ = true;
+  if (selected_.Valid()) {
+    pictureChanged_ = true;
+    parts_ |= InspectorPartCell;
+  }
   selected_ = {};
+  if (playing_) parts_ |= InspectorPartReplay;
   playing_ = false;
   prediction_.Forget();  // the values asked were of the search gone
-  replay_.Unload();
-  ForgetJudgement();
-  parts_ |= InspectorPartAll;
+  if (replay_.Loaded() && SameInputs(KeyOf(program), loadedFrom_)) {
+    KeepReplayAtItsEnd(program);
+  } else {
+    Unload();
+  }
 }
 
-void InspectorSession::ForgetJudgement() {
-  judged_ = false;
+// The same inputs search alike: the loaded replay, its rows and its judgement stay; only the
+// note on a changed map may come or go, when this search is the one the replay plays.
+void InspectorSession::KeepReplayAtItsEnd(const World& program) {
+  ShowState(replay_.Last());
+  const bool other = ReplaysOtherSearch(program);
+  if (other == replaysOtherSearch_) return;
+  replaysOtherSearch_ = other;
+  parts_ |= InspectorPartSearch;
+}
+
+// The judgement shown stays until the next one differs from it (ShowJudgement).
+void InspectorSession::Unload() {
+  replay_.Unload();
+  judging_ = Judging::NotAsked;
   overlays_.Forget();
+  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell | InspectorPartPredict |
+            InspectorPartOverlays;
+}
+
+// With Autopath off the map can change after the search without a new one; the replay then
+// plays the search as it would run now, and says so.
+bool InspectorSession::ReplaysOtherSearch(const World& program) const {
+  const World& copy = replay_.Copy();
+  return copy.State.NodeCount != program.State.NodeCount ||
+         copy.State.PathLength != program.State.PathLength ||
+         copy.ClosedList.Count() != program.ClosedList.Count() ||
+         copy.OpenList.Count() != program.OpenList.Count();
 }
 
 bool InspectorSession::EnsureLoaded(const World& program) {
   if (replay_.Loaded()) return true;
   if (NoSearchHasRun(program)) return false;  // nothing to replay
   replay_.Load(program);
-  // With Autopath off the map can change after the search without a new one; the replay then
-  // plays the search as it would run now, and says so.
-  const World& copy = replay_.Copy();
-  replaysOtherSearch_ = copy.State.NodeCount != program.State.NodeCount ||
-                        copy.State.PathLength != program.State.PathLength ||
-                        copy.ClosedList.Count() != program.ClosedList.Count() ||
-                        copy.OpenList.Count() != program.OpenList.Count();
-  parts_ |= InspectorPartAll;
+  loadedFrom_ = KeyOf(program);
+  replaysOtherSearch_ = ReplaysOtherSearch(program);
+  parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell;
   return true;
 }
 
@@ -184,26 +218,48 @@ void InspectorSession::FollowPointer(const World& program, const Pointer& pointe
   parts_ |= InspectorPartCell;
 }
 
+// The judge searches again from the replay's inputs, which are the same at every state.
 void InspectorSession::JudgeProgramSearch() {
-  if (judged_) return;
-  // The verdict and the comparison need the complete search: while a state before the end
-  // is shown, the copy goes to the end for them and comes back.
-  const std::int64_t shown = replay_.Shown();
-  replay_.ShowState(replay_.Last());
-  const World& copy = replay_.Copy();
-  const AppState& state = copy.State;
-  verdict_ = JudgeSearch(copy, replay_.FinalResult(), state.StartX, state.StartY, state.TargetX,
-                         state.TargetY);
-  content_.VerdictText = VerdictSentence(verdict_);
-  overlays_.NoteCompleteSearch(copy, verdict_);
-  if (replaysOtherSearch_)
-    content_.VerdictText = std::string(ChangedMapNote) + content_.VerdictText;
-  content_.Comparison = CompareAll(copy, comparisonScratch_);
-  content_.HasComparison = true;
+  if (judging_ == Judging::NotAsked) {
+    judge_->Request(replay_.Copy(), ++ticket_);
+    judging_ = Judging::Computing;
+    // A judge on the frame has answered already.
+    if (TakeJudgement()) parts_ |= InspectorPartSearch;
+  }
+  ShowJudgement();
+}
+
+// Takes the judge's answer if it is the one asked for last; an older one is dropped.
+bool InspectorSession::TakeJudgement() {
+  std::optional<Judgement> judgement = judge_->TakeFinished();
+  if (!judgement || judging_ != Judging::Computing || judgement->Ticket != ticket_) return false;
+  verdictSentence_ = std::move(judgement->VerdictText);
+  verdict_ = judgement->Verdict;
+  content_.Comparison = judgement->Comparison;
+  judging_ = Judging::Ready;
+  return true;
+}
+
+// The verdict and the comparison go to the window only when they change: one search after
+// another while the judge is busy leaves "Computing…" as it stands.
+void InspectorSession::ShowJudgement() {
+  const AppState& state = replay_.Copy().State;
+  const bool ready = judging_ == Judging::Ready;
+  std::string verdict(ComputingText);
+  if (ready) {
+    verdict =
+        replaysOtherSearch_ ? std::string(ChangedMapNote) + verdictSentence_ : verdictSentence_;
+  }
+  if (verdict == content_.VerdictText && ready == content_.HasComparison &&
+      state.HeuristicMode == content_.HeuristicMode &&
+      state.DirectionMode == content_.DirectionMode) {
+    return;
+  }
+  content_.VerdictText = std::move(verdict);
+  content_.HasComparison = ready;
   content_.HeuristicMode = state.HeuristicMode;
   content_.DirectionMode = state.DirectionMode;
-  replay_.ShowState(shown);
-  judged_ = true;
+  parts_ |= InspectorPartSearch;
 }
 
 void InspectorSession::RefreshContent(const World& program) {
@@ -217,7 +273,7 @@ void InspectorSession::RefreshContent(const World& program) {
     content_.Predict = prediction_.View(true);
     return;
   }
-  if (parts_ & InspectorPartSearch) JudgeProgramSearch();
+  JudgeProgramSearch();
   content_.Shown = replay_.Shown();
   content_.Last = replay_.Last();
   if (parts_ & InspectorPartLists) {
@@ -236,8 +292,8 @@ void InspectorSession::RefreshContent(const World& program) {
   const bool overlaysOn = overlays_.Switches().Any();
   if ((parts_ & InspectorPartOverlays) ||
       (overlaysOn && (parts_ & (InspectorPartLists | InspectorPartSearch)))) {
-    if (overlaysOn) JudgeProgramSearch();  // the overlays read the verdict
-    overlays_.Update(replay_, verdict_);
+    // The region of a search without a path waits for the verdict.
+    overlays_.Update(replay_, judging_ == Judging::Ready ? &verdict_ : nullptr);
     content_.OverlayText = overlays_.VerdictAddition();
   }
   (void)program;
@@ -248,7 +304,7 @@ void InspectorSession::AfterEditing(World& program, const Keyboard& keys, const 
   const bool changed = userActed_ || ProgramChanged(program);
   userActed_ = false;
   seen_ = KeyOf(program);
-  if (changed) ReturnToEnd();
+  if (changed) ReturnToEnd(program);
   if (openRequested_ && window_ != nullptr) {
     window_->Open();
     parts_ |= InspectorPartAll;
@@ -264,6 +320,7 @@ void InspectorSession::AfterEditing(World& program, const Keyboard& keys, const 
   requests_.clear();
   FollowPointer(program, pointer);
   if (open) {
+    if (judging_ == Judging::Computing && TakeJudgement()) parts_ |= InspectorPartSearch;
     if (parts_ != 0) {
       RefreshContent(program);
       window_->Present(content_, parts_);
@@ -272,9 +329,7 @@ void InspectorSession::AfterEditing(World& program, const Keyboard& keys, const 
   } else if (replay_.Loaded() && replay_.AtEnd() && !playing_) {
     // Nobody looks at it and the scene is the program's own: free to follow the program
     // again without comparing every frame.
-    replay_.Unload();
-    ForgetJudgement();
-    parts_ |= InspectorPartAll;
+    Unload();
   }
   if (OverlaysShown() != overlaysDrawn_) pictureChanged_ = true;
   if (pictureChanged_) program.State.RedrawPending = 1;

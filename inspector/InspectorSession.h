@@ -3,10 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "core/ComparisonScratch.h"
 #include "core/World.h"
 #include "editing/FrameObserver.h"
 #include "editing/PanelSettings.h"
@@ -14,6 +15,7 @@
 #include "inspector/InspectorWindow.h"
 #include "inspector/Prediction.h"
 #include "inspector/Replay.h"
+#include "inspector/SearchJudge.h"
 #include "inspector/ShownOverlays.h"
 #include "platform/Keyboard.h"
 #include "platform/Pointer.h"
@@ -40,11 +42,18 @@ inline constexpr int KeyFullStop = 0x34;
 // sets as the user's own choice in the panel would, searches included. Whatever the user does
 // in the main window, and every change of the program's map, settings or search, brings the
 // replay back to its end.
+//
+// The verdict and the comparison are asked of `judge` once for each search the replay is made
+// from; until the answer is there the verdict reads "Computing…", and an answer for a search
+// that a newer one has replaced is dropped. A search that leaves the map and the settings as
+// the replay was made from them (a held key repeating itself, a search of the same map) keeps
+// the replay, its rows and its judgement.
 class InspectorSession final : public FrameObserver {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  explicit InspectorSession(Clock clock = &std::chrono::steady_clock::now);
+  explicit InspectorSession(Clock clock = &std::chrono::steady_clock::now,
+                            std::unique_ptr<SearchJudge> judge = MakeFrameJudge());
 
   void AttachWindow(InspectorWindow* window) { window_ = window; }
 
@@ -100,29 +109,37 @@ class InspectorSession final : public FrameObserver {
     friend bool operator==(const ProgramKey&, const ProgramKey&) = default;
   };
 
+  enum class Judging { NotAsked, Computing, Ready };
+
   static ProgramKey KeyOf(const World& program);
+  static bool SameInputs(const ProgramKey& a, const ProgramKey& b);
   bool ProgramChanged(const World& program) const;
   void ReadKeys(const Keyboard& keys);
-  void ReturnToEnd();
+  void ReturnToEnd(const World& program);
+  void KeepReplayAtItsEnd(const World& program);
+  void Unload();
   bool EnsureLoaded(const World& program);
+  bool ReplaysOtherSearch(const World& program) const;
   void ApplyRequests();
   void Advance();
   void ShowState(std::int64_t state);
   void FollowPointer(const World& program, const Pointer& pointer);
   void RefreshContent(const World& program);
   void JudgeProgramSearch();
-  void ForgetJudgement();
   bool OverlaysShown() const;
   SearchOverlays OverlaysToDraw() const;
   void ApplyPredictRequests();
   void TakeGuess(CellRef cell);
   std::vector<AskedRecord> PeekNextStep();
+  bool TakeJudgement();
+  void ShowJudgement();
 
   Clock clock_;
   InspectorWindow* window_ = nullptr;
   Replay replay_;
-  ComparisonScratch comparisonScratch_;  // kept, so its worlds are made once
-  ProgramKey seen_{};                    // as the last frame left the program
+  std::unique_ptr<SearchJudge> judge_;
+  ProgramKey seen_{};        // as the last frame left the program
+  ProgramKey loadedFrom_{};  // as the program was when the replay was loaded
   InspectorContent content_;
   std::vector<Request> requests_;
   std::optional<PanelSettings> chosenCombination_;
@@ -144,7 +161,9 @@ class InspectorSession final : public FrameObserver {
   std::chrono::steady_clock::time_point playAnchor_;
   std::int64_t playAnchorState_ = 0;
   bool pictureChanged_ = false;
-  bool judged_ = false;
+  Judging judging_ = Judging::NotAsked;
+  std::uint64_t ticket_ = 0;  // of the last judgement asked for
+  std::string verdictSentence_;
   SearchVerdict verdict_;  // of the replayed search, once judged
   ShownOverlays overlays_;
   bool overlaysDrawn_ = false;  // whether the scene last drawn had them

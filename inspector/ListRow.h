@@ -16,6 +16,8 @@ struct ListRow {
   std::int32_t H = 0;
   CellRef Parent;                      // none for the start record
   std::optional<ClosedOrigin> Origin;  // closed records only
+
+  friend bool operator==(const ListRow&, const ListRow&) = default;
 };
 
 }  // namespace quillfen

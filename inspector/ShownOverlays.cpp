@@ -17,19 +17,15 @@ void ShownOverlays::Forget() {
   addition_.clear();
 }
 
-void ShownOverlays::NoteCompleteSearch(const World& complete, const SearchVerdict& verdict) {
-  if (switches_.NoPath && !noPath_) noPath_ = FindNoPathRegion(complete, verdict);
-}
-
-void ShownOverlays::Update(Replay& replay, const SearchVerdict& verdict) {
+void ShownOverlays::Update(Replay& replay, const SearchVerdict* verdict) {
   if (switches_.Overestimates && !overestimates_) {
     overestimates_ = FindOverestimates(replay.Copy());
   }
-  if (switches_.NoPath && !noPath_) {
+  if (switches_.NoPath && !noPath_ && verdict != nullptr) {
     // The region is the complete search's: the copy goes to the end for it and comes back.
     const std::int64_t shown = replay.Shown();
     replay.ShowState(replay.Last());
-    noPath_ = FindNoPathRegion(replay.Copy(), verdict);
+    noPath_ = FindNoPathRegion(replay.Copy(), *verdict);
     replay.ShowState(shown);
   }
   if (!tiesOfState_ || *tiesOfState_ != replay.Shown()) {
@@ -42,8 +38,11 @@ void ShownOverlays::Update(Replay& replay, const SearchVerdict& verdict) {
   current_.Overestimates.reset();
   current_.NoPath.reset();
   if (switches_.Overestimates) current_.Overestimates = overestimates_;
-  if (switches_.NoPath) current_.NoPath = *noPath_;
-  addition_ = switches_.Overestimates ? OverestimateSentence(*overestimates_, verdict.Kind) : "";
+  if (switches_.NoPath && noPath_) current_.NoPath = *noPath_;
+  addition_.clear();
+  if (switches_.Overestimates && verdict != nullptr) {
+    addition_ = OverestimateSentence(*overestimates_, verdict->Kind);
+  }
 }
 
 }  // namespace quillfen

@@ -21,13 +21,10 @@ class ShownOverlays {
   // Another search is replayed: what was worked out for the last one goes.
   void Forget();
 
-  // While the replay's copy stands at the end of its search for its verdict: the region is
-  // taken from there when its switch is on, so that `Update` need not go there again.
-  void NoteCompleteSearch(const World& complete, const SearchVerdict& verdict);
-
   // Brings the overlays up to the replay's shown state, given the verdict on its complete
-  // search. The replay stands where it stood when done.
-  void Update(Replay& replay, const SearchVerdict& verdict);
+  // search, or none while it is being worked out (the region and the verdict's addition wait
+  // for it). The replay stands where it stood when done.
+  void Update(Replay& replay, const SearchVerdict* verdict);
 
   const SearchOverlays& Current() const { return current_; }
 

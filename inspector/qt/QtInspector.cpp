@@ -19,6 +19,7 @@
 #include <array>
 
 #include "inspector/OverlayLegend.h"
+#include "inspector/qt/QtListCellDelegate.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "platform/qt/QtProgressDialog.h"
 
@@ -153,6 +154,7 @@ QWidget* QtInspector::BuildLists() {
   nextLabel_ = new QLabel(lists);
   nextLabel_->setWordWrap(true);
   openTable_ = MakeTable(openModel_);
+  openTable_->setItemDelegate(new ListCellDelegate(openTable_));
   copySource_ = openTable_;
   WidenCellColumns(*openTable_);
   openSide->addWidget(openTitle_);
@@ -162,6 +164,7 @@ QWidget* QtInspector::BuildLists() {
   auto* closedSide = new QVBoxLayout;
   closedTitle_ = MakeTitle(QStringLiteral("Closed list"), lists);
   closedTable_ = MakeTable(closedModel_);
+  closedTable_->setItemDelegate(new ListCellDelegate(closedTable_));
   WidenCellColumns(*closedTable_);
   closedSide->addWidget(closedTitle_);
   closedSide->addWidget(closedTable_, 1);
@@ -277,6 +280,9 @@ void QtInspector::PresentReplay(const InspectorContent& content) {
 void QtInspector::PresentLists(const InspectorContent& content) {
   openModel_.Show(content);
   closedModel_.Show(content);
+  // Rows selected for copying belonged to the state shown before.
+  openTable_->clearSelection();
+  closedTable_->clearSelection();
   openTitle_->setText(QStringLiteral("Open list (%1)").arg(content.Open.size()));
   closedTitle_->setText(QStringLiteral("Closed list (%1)").arg(content.Closed.size()));
   if (content.Next) {
@@ -300,10 +306,17 @@ void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) 
   }
   if (parts & InspectorPartPredict) predictPanel_->Show(content.Predict);
   if (parts & InspectorPartCell) {
-    cellView_->setPlainText(QString::fromStdString(content.CellText));
+    // Laying the panel out again costs as much as a table's rows: only for another text.
+    if (const QString text = QString::fromStdString(content.CellText);
+        text != cellView_->toPlainText()) {
+      cellView_->setPlainText(text);
+    }
     // The selected cell's rows change colour only: repaint, no reset.
-    openTable_->viewport()->update();
-    closedTable_->viewport()->update();
+    if (content.Selected != shownSelected_) {
+      shownSelected_ = content.Selected;
+      openTable_->viewport()->update();
+      closedTable_->viewport()->update();
+    }
   }
   if (parts & (InspectorPartSearch | InspectorPartOverlays)) {
     verdictLabel_->setText(QString::fromStdString(ShownVerdict(content)));

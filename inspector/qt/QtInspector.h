@@ -94,6 +94,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QWidget* copySource_ = nullptr;                // a table, the verdict or the cell panel
   QtStepPanel* stepPanel_ = nullptr;
   QtPredictPanel* predictPanel_ = nullptr;
+  CellRef shownSelected_;  // whose rows the tables last painted marked
 };
 
 }  // namespace quillfen

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <algorithm>
 #include <array>
 
 #include "core/Verdict.h"
@@ -36,10 +37,73 @@ const std::vector<ListRow>& NodeRowsModel::Rows() const {
   return kind_ == Kind::Open ? content_->Open : content_->Closed;
 }
 
+const std::vector<ListRow>& NodeRowsModel::RowsOf(const InspectorContent& content) const {
+  return kind_ == Kind::Open ? content.Open : content.Closed;
+}
+
+// The open list marks the next choice, the closed list the node chosen.
+NodeRowsModel::Marks NodeRowsModel::MarksOf(const InspectorContent& content) const {
+  Marks marks;
+  if (kind_ == Kind::Closed) {
+    marks.Chosen = content.Chosen;
+  } else if (content.Next) {
+    marks.NextRow = content.Next->Row;
+    marks.NextReason = content.Next->Reason;
+  }
+  return marks;
+}
+
+// The rows both contents have whose records differ, found from either end, and those whose
+// marks moved. Lists of tens of thousands of records change mostly in one span, if at all.
+std::optional<NodeRowsModel::Span> NodeRowsModel::ChangedSpan(const std::vector<ListRow>& rows,
+                                                              const Marks& marks) const {
+  const std::size_t common = std::min(rows.size(), shownRows_.size());
+  std::size_t first = 0;
+  while (first < common && shownRows_[first] == rows[first]) ++first;
+  std::size_t end = common;
+  while (end > first && shownRows_[end - 1] == rows[end - 1]) --end;
+  std::optional<Span> span;
+  if (first < end) span = Span{first, end - 1};
+  const auto include = [&](std::size_t row) {
+    if (row >= common) return;
+    span = span ? Span{std::min(span->First, row), std::max(span->Last, row)} : Span{row, row};
+  };
+  if (shownMarks_.NextRow != marks.NextRow || shownMarks_.NextReason != marks.NextReason) {
+    if (shownMarks_.NextRow) include(*shownMarks_.NextRow);
+    if (marks.NextRow) include(*marks.NextRow);
+  }
+  if (shownMarks_.Chosen != marks.Chosen) {
+    for (std::size_t row = 0; row < common; ++row) {
+      if (rows[row].Cell == shownMarks_.Chosen || rows[row].Cell == marks.Chosen) include(row);
+    }
+  }
+  return span;
+}
+
+void NodeRowsModel::ResizeTo(int rows) {
+  if (rows < rowCount_) {
+    beginRemoveRows({}, rows, rowCount_ - 1);
+    rowCount_ = rows;
+    endRemoveRows();
+  } else if (rows > rowCount_) {
+    beginInsertRows({}, rowCount_, rows - 1);
+    rowCount_ = rows;
+    endInsertRows();
+  }
+}
+
 void NodeRowsModel::Show(const InspectorContent& content) {
-  beginResetModel();
+  const std::vector<ListRow>& rows = RowsOf(content);
+  const Marks marks = MarksOf(content);
+  const std::optional<Span> changed = ChangedSpan(rows, marks);
   content_ = &content;
-  endResetModel();
+  ResizeTo(static_cast<int>(rows.size()));
+  if (changed) {
+    emit dataChanged(index(static_cast<int>(changed->First), 0),
+                     index(static_cast<int>(changed->Last), Last));
+  }
+  if (changed || rows.size() != shownRows_.size()) shownRows_ = rows;
+  shownMarks_ = marks;
 }
 
 CellRef NodeRowsModel::CellOfRow(int row) const {
@@ -50,7 +114,7 @@ CellRef NodeRowsModel::CellOfRow(int row) const {
 }
 
 int NodeRowsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(Rows().size());
+  return parent.isValid() ? 0 : rowCount_;
 }
 
 int NodeRowsModel::columnCount(const QModelIndex& parent) const {

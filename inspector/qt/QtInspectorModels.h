@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "inspector/InspectorContent.h"
@@ -17,7 +19,10 @@ class NodeRowsModel final : public QAbstractTableModel {
   enum class Kind { Open, Closed };
   explicit NodeRowsModel(Kind kind, QObject* parent = nullptr);
 
-  // Takes the rows of the content (which must outlive the next call) and resets the view.
+  // Takes the rows of the content (which must outlive the next call). The view hears of the
+  // rows that came or went at the end and of the span of rows that look different from the
+  // last content's, so it repaints those of them on screen, and nothing when only rows off
+  // screen changed.
   void Show(const InspectorContent& content);
   CellRef CellOfRow(int row) const;
 
@@ -27,13 +32,32 @@ class NodeRowsModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  // What a row's look depends on besides its record: whether it is the next choice, with
+  // which reason, and which cell was chosen.
+  struct Marks {
+    std::optional<std::size_t> NextRow;
+    std::string NextReason;
+    CellRef Chosen;
+  };
+
   const std::vector<ListRow>& Rows() const;
+  const std::vector<ListRow>& RowsOf(const InspectorContent& content) const;
+  Marks MarksOf(const InspectorContent& content) const;
+  struct Span {
+    std::size_t First = 0;
+    std::size_t Last = 0;
+  };
+  std::optional<Span> ChangedSpan(const std::vector<ListRow>& rows, const Marks& marks) const;
+  void ResizeTo(int rows);
   QVariant Display(const ListRow& row, int row_index, int column) const;
   QVariant Background(const ListRow& row, int row_index) const;
   QVariant StepMark(int row_index) const;
 
   Kind kind_;
   const InspectorContent* content_ = nullptr;
+  int rowCount_ = 0;
+  std::vector<ListRow> shownRows_;  // as the last content had them, to tell what changed
+  Marks shownMarks_;
 };
 
 // The sixteen heuristic and pattern combinations on the program's map.
