@@ -54,7 +54,8 @@ bool QtProgram::StartUp(std::string& error, const std::optional<std::string>& ma
   files_ = std::make_unique<MapFileAccess>(MapFileAccess{*dialogs_, &WritePicture});
   world_ = std::make_unique<World>();
   inspector_ = std::make_unique<InspectorSession>();
-  inspectorWindow_ = std::make_unique<QtInspectorHost>(*inspector_, dialogs_.get());
+  inspectorWindow_ =
+      std::make_unique<QtInspectorHost>(*inspector_, dialogs_.get(), &toolkit_->Window());
   inspector_->AttachWindow(inspectorWindow_.get());
   observers_.push_back(inspector_.get());
 

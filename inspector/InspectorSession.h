@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/ComparisonScratch.h"
@@ -36,8 +37,10 @@ inline constexpr int KeyFullStop = 0x34;
 // user's requests. It changes nothing of the program's state but `RedrawPending` (when its
 // picture changes) and, for a chosen comparison row, the heuristic and the pattern, which it
 // sets as the user's own choice in the panel would, searches included. Whatever the user does
-// in the main window, and every change of the program's map, settings or search, brings the
-// replay back to its end.
+// in the main window but save the map or the picture or open the inspector, and every change
+// of the program's map, settings or search, brings the replay back to its end. While the
+// inspector is open and its replay stands before the end, the main window's caption names the
+// state shown.
 class InspectorSession final : public FrameObserver {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -96,6 +99,7 @@ class InspectorSession final : public FrameObserver {
   void FollowPointer(const World& program, const Pointer& pointer);
   void RefreshContent(const World& program);
   void JudgeProgramSearch();
+  void ShowTitle(Toolkit& toolkit);
 
   Clock clock_;
   InspectorWindow* window_ = nullptr;
@@ -120,6 +124,7 @@ class InspectorSession final : public FrameObserver {
   std::uint32_t parts_ = 0;
   CellRef selected_;
   CellRef inspected_;
+  std::string title_ = "Quillfen";  // the main window's caption as last set
 };
 
 }  // namespace quillfen

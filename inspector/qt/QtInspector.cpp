@@ -10,22 +10,28 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
+#include "inspector/InspectorWording.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "platform/qt/QtProgressDialog.h"
+#include "platform/qt/QtText.h"
 
 namespace quillfen {
 namespace {
 
 constexpr std::array<int, 9> Speeds = {1, 2, 5, 10, 25, 100, 500, 2000, 10000};
 constexpr int DefaultSpeedIndex = 3;
+constexpr QSize DefaultWindowSize(660, 1040);
 
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -48,6 +54,24 @@ QLabel* MakeTitle(const QString& text, QWidget* parent) {
   return label;
 }
 
+QLabel* MakeSentence(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+// A title over its part of the window, the part taking whatever height is left.
+QWidget* Titled(QLabel* title, QWidget* part, QWidget* parent, QLabel* sentence = nullptr) {
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(title);
+  if (sentence != nullptr) layout->addWidget(sentence);
+  layout->addWidget(part, 1);
+  return box;
+}
+
 }  // namespace
 
 QtInspector::QtInspector(InspectorSession& session, FileDialogs* dialogs)
@@ -60,60 +84,101 @@ QtInspector::QtInspector(InspectorSession& session, FileDialogs* dialogs)
   setFocusPolicy(Qt::StrongFocus);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildReplayBar());
-  verdictLabel_ = new QLabel(this);
-  verdictLabel_->setWordWrap(true);
+  verdictLabel_ = MakeSentence(this);
   // Selectable with the mouse, yet without the keyboard's focus, which stays with the replay.
   verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   verdictLabel_->setFocusPolicy(Qt::NoFocus);
   verdictLabel_->installEventFilter(this);
   layout->addWidget(verdictLabel_);
+  // One above the other, each as high as its rows need at the default size: the lists, the
+  // cell, and the comparison, which scrolls.
   auto* split = new QSplitter(Qt::Vertical, this);
-  split->addWidget(BuildLists());
+  split->setChildrenCollapsible(false);
+  split->addWidget(BuildOpenList());
+  split->addWidget(BuildClosedList());
+  split->addWidget(BuildCellPanel());
   split->addWidget(BuildComparison());
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
+  const std::array<int, 4> stretch = {5, 4, 3, 5};
+  for (std::size_t part = 0; part < stretch.size(); ++part) {
+    split->setStretchFactor(static_cast<int>(part), stretch[part]);
+  }
   layout->addWidget(split, 1);
   layout->addWidget(BuildExportBar());
-  resize(1180, 780);
+  connect(openTable_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this] { FitNextRow(); });
+  resize(DefaultWindowSize);
 }
 
+QSize QtInspector::DefaultSize() {
+  return DefaultWindowSize;
+}
+
+// Two rows: the buttons and the speed, then the slider and the state, typed or shown.
 QWidget* QtInspector::BuildReplayBar() {
   auto* bar = new QWidget(this);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(bar);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
   QPushButton* first = MakeButton(QStringLiteral("|< First"), bar);
   QPushButton* back = MakeButton(QStringLiteral("< Back"), bar);
   playButton_ = MakeButton(QStringLiteral("Play"), bar);
   QPushButton* forward = MakeButton(QStringLiteral("Forward >"), bar);
   QPushButton* last = MakeButton(QStringLiteral("Last >|"), bar);
-  slider_ = new QSlider(Qt::Horizontal, bar);
-  slider_->setFocusPolicy(Qt::NoFocus);
-  slider_->setRange(0, 0);
   speed_ = new QComboBox(bar);
   speed_->setFocusPolicy(Qt::NoFocus);
-  for (int speed : Speeds) speed_->addItem(QStringLiteral("%1 states/s").arg(speed));
+  for (int speed : Speeds) speed_->addItem(QStringFromWindows1252(SpeedText(speed)));
   speed_->setCurrentIndex(DefaultSpeedIndex);
   session_.SetSpeed(Speeds[DefaultSpeedIndex]);
-  stateLabel_ = new QLabel(QStringLiteral("State 0 of 0"), bar);
-  stateLabel_->setMinimumWidth(150);
   for (QWidget* widget : std::initializer_list<QWidget*>{first, back, playButton_, forward, last}) {
     row->addWidget(widget);
   }
-  row->addWidget(slider_, 1);
+  row->addStretch(1);
   row->addWidget(new QLabel(QStringLiteral("Speed:"), bar));
   row->addWidget(speed_);
-  row->addWidget(stateLabel_);
+  rows->addLayout(row);
+  rows->addWidget(BuildStateRow(bar));
 
   connect(first, &QPushButton::clicked, this, [this] { session_.GoToFirst(); });
   connect(back, &QPushButton::clicked, this, [this] { session_.StepBy(-1); });
   connect(playButton_, &QPushButton::clicked, this, [this] { session_.TogglePlay(); });
   connect(forward, &QPushButton::clicked, this, [this] { session_.StepBy(1); });
   connect(last, &QPushButton::clicked, this, [this] { session_.GoToLast(); });
-  connect(slider_, &QSlider::valueChanged, this, [this](int value) { session_.GoTo(value); });
   connect(speed_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) session_.SetSpeed(Speeds[static_cast<std::size_t>(index)]);
   });
   return bar;
+}
+
+// The state box takes a typed state once Return is pressed or it loses the focus, and then
+// hands the keys back to the replay.
+QWidget* QtInspector::BuildStateRow(QWidget* parent) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  slider_ = new QSlider(Qt::Horizontal, row);
+  slider_->setFocusPolicy(Qt::NoFocus);
+  slider_->setRange(0, 0);
+  stateBox_ = new QSpinBox(row);
+  stateBox_->setFocusPolicy(Qt::ClickFocus);
+  stateBox_->setKeyboardTracking(false);
+  stateBox_->setRange(0, 0);
+  stateBox_->setAccelerated(true);
+  stateBox_->setMinimumWidth(stateBox_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                             32);
+  stateBox_->setToolTip(QStringLiteral("Type a state and press Return"));
+  stateLabel_ = new QLabel(QStringLiteral("State 0 of 0"), row);
+  stateLabel_->setMinimumWidth(
+      stateLabel_->fontMetrics().horizontalAdvance(QStringLiteral("State 0000000 of 0000000")));
+  layout->addWidget(slider_, 1);
+  layout->addWidget(new QLabel(QStringLiteral("Go to:"), row));
+  layout->addWidget(stateBox_);
+  layout->addWidget(stateLabel_);
+  connect(slider_, &QSlider::valueChanged, this, [this](int value) { session_.GoTo(value); });
+  connect(stateBox_, &QSpinBox::valueChanged, this, [this](int value) { session_.GoTo(value); });
+  connect(stateBox_, &QSpinBox::editingFinished, this, [this] {
+    if (stateBox_->hasFocus()) setFocus();
+  });
+  return row;
 }
 
 QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
@@ -138,53 +203,40 @@ QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
   return table;
 }
 
-QWidget* QtInspector::BuildLists() {
-  auto* lists = new QWidget(this);
-  auto* columns = new QHBoxLayout(lists);
-  columns->setContentsMargins(0, 0, 0, 0);
-
-  auto* openSide = new QVBoxLayout;
-  openTitle_ = MakeTitle(QStringLiteral("Open list"), lists);
-  nextLabel_ = new QLabel(lists);
-  nextLabel_->setWordWrap(true);
+QWidget* QtInspector::BuildOpenList() {
+  openTitle_ = MakeTitle(QStringLiteral("Open list"), this);
+  nextLabel_ = MakeSentence(this);
   openTable_ = MakeTable(openModel_);
+  // The next choice's reason wraps in its row, which alone grows for it.
+  openTable_->setWordWrap(true);
   copySource_ = openTable_;
   WidenCellColumns(*openTable_);
-  openSide->addWidget(openTitle_);
-  openSide->addWidget(nextLabel_);
-  openSide->addWidget(openTable_, 1);
-
-  auto* closedSide = new QVBoxLayout;
-  closedTitle_ = MakeTitle(QStringLiteral("Closed list"), lists);
-  closedTable_ = MakeTable(closedModel_);
-  WidenCellColumns(*closedTable_);
-  closedSide->addWidget(closedTitle_);
-  closedSide->addWidget(closedTable_, 1);
-
-  auto* cellSide = new QVBoxLayout;
-  cellView_ = new QPlainTextEdit(lists);
-  cellView_->setReadOnly(true);
-  cellView_->setFocusPolicy(Qt::NoFocus);
-  cellView_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  cellView_->setMinimumWidth(280);
-  cellView_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  connect(cellView_, &QPlainTextEdit::selectionChanged, this, [this] {
-    if (cellView_->textCursor().hasSelection()) copySource_ = cellView_;
-  });
-  cellSide->addWidget(MakeTitle(QStringLiteral("Cell under the pointer"), lists));
-  cellSide->addWidget(cellView_, 1);
-
-  columns->addLayout(openSide, 3);
-  columns->addLayout(closedSide, 3);
-  columns->addLayout(cellSide, 2);
-
   connect(openTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     session_.SelectCell(openModel_.CellOfRow(index.row()));
   });
+  return Titled(openTitle_, openTable_, this, nextLabel_);
+}
+
+QWidget* QtInspector::BuildClosedList() {
+  closedTitle_ = MakeTitle(QStringLiteral("Closed list"), this);
+  closedTable_ = MakeTable(closedModel_);
+  WidenCellColumns(*closedTable_);
   connect(closedTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     session_.SelectCell(closedModel_.CellOfRow(index.row()));
   });
-  return lists;
+  return Titled(closedTitle_, closedTable_, this);
+}
+
+QWidget* QtInspector::BuildCellPanel() {
+  cellView_ = new QPlainTextEdit(this);
+  cellView_->setReadOnly(true);
+  cellView_->setFocusPolicy(Qt::NoFocus);
+  cellView_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  cellView_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(cellView_, &QPlainTextEdit::selectionChanged, this, [this] {
+    if (cellView_->textCursor().hasSelection()) copySource_ = cellView_;
+  });
+  return Titled(MakeTitle(QStringLiteral("Cell under the pointer"), this), cellView_, this);
 }
 
 QWidget* QtInspector::BuildComparison() {
@@ -194,6 +246,14 @@ QWidget* QtInspector::BuildComparison() {
   layout->addWidget(MakeTitle(
       QStringLiteral("All combinations on this map (click a row to search with it)"), box));
   comparisonTable_ = MakeTable(comparisonModel_);
+  // The names and the verdicts wrap so that every column fits the window's width; the
+  // scroll bar says at once that more rows follow.
+  comparisonTable_->setWordWrap(true);
+  comparisonTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  comparisonTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  comparisonTable_->horizontalHeader()->setSectionResizeMode(comparisonModel_.columnCount() - 1,
+                                                             QHeaderView::Stretch);
+  comparisonTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   layout->addWidget(comparisonTable_, 1);
   connect(comparisonTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     const auto [heuristic, directions] = comparisonModel_.CombinationOfRow(index.row());
@@ -241,6 +301,9 @@ void QtInspector::Export(InspectorExport what) {
 }
 
 void QtInspector::Open() {
+  if (isMinimized()) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  }
   show();
   raise();
   activateWindow();
@@ -252,6 +315,11 @@ void QtInspector::PresentReplay(const InspectorContent& content) {
     slider_->setRange(0, static_cast<int>(content.Last));
     slider_->setValue(static_cast<int>(content.Shown));
   }
+  if (!stateBox_->hasFocus()) {
+    const QSignalBlocker quiet(stateBox_);
+    stateBox_->setRange(0, static_cast<int>(content.Last));
+    stateBox_->setValue(static_cast<int>(content.Shown));
+  }
   stateLabel_->setText(QString::fromStdString(StateText(content.Shown, content.Last)));
   playButton_->setText(content.Playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
 }
@@ -261,17 +329,22 @@ void QtInspector::PresentLists(const InspectorContent& content) {
   closedModel_.Show(content);
   openTitle_->setText(QStringLiteral("Open list (%1)").arg(content.Open.size()));
   closedTitle_->setText(QStringLiteral("Closed list (%1)").arg(content.Closed.size()));
-  if (content.Next) {
-    const ListRow& row = content.Open[content.Next->Row];
-    nextLabel_->setText(QStringLiteral("Next choice: #%1 %2, %3")
-                            .arg(row.Insertion)
-                            .arg(QString::fromStdString(CellText(row.Cell)))
-                            .arg(QString::fromStdString(content.Next->Reason)));
-    openTable_->scrollTo(openModel_.index(static_cast<int>(content.Next->Row), 0));
-  } else {
-    nextLabel_->setText(content.Shown >= content.Last ? QStringLiteral("The search has ended.")
-                                                      : QString());
-  }
+  nextLabel_->setText(QStringFromWindows1252(NextChoiceSentence(content)));
+  nextRow_ = content.Next ? static_cast<int>(content.Next->Row) : -1;
+  FitNextRow();
+  if (nextRow_ >= 0) openTable_->scrollTo(openModel_.index(nextRow_, 0));
+}
+
+// Every row is one line high but the next choice's, whose reason wraps in the last column.
+void QtInspector::FitNextRow() {
+  if (nextRow_ < 0 || nextRow_ >= openModel_.rowCount()) return;
+  const int column = openModel_.columnCount() - 1;
+  const QString reason = openModel_.index(nextRow_, column).data().toString();
+  const int width = std::max(1, openTable_->columnWidth(column) - 8);
+  const QRect text =
+      openTable_->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, reason);
+  QHeaderView& rows = *openTable_->verticalHeader();
+  rows.resizeSection(nextRow_, std::max(rows.defaultSectionSize(), text.height() + 6));
 }
 
 void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) {
@@ -286,8 +359,6 @@ void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) 
   if (parts & InspectorPartSearch) {
     verdictLabel_->setText(QString::fromStdString(content.VerdictText));
     comparisonModel_.Show(content);
-    // Sixteen rows: measuring them all is cheap, and every header stays readable.
-    comparisonTable_->resizeColumnsToContents();
   }
 }
 
@@ -315,9 +386,50 @@ void QtInspector::CopyFromSource() {
   QGuiApplication::clipboard()->setText(text);
 }
 
+// The current row of the table last clicked moves; a row of the lists is then selected as a
+// click selects it, while the comparison's row only shows where it stands (a click on it
+// searches).
+void QtInspector::MoveThroughRows(int key) {
+  auto* table = qobject_cast<QTableView*>(copySource_);
+  if (table == nullptr) table = openTable_;
+  const int rows = table->model()->rowCount();
+  if (rows == 0) return;
+  const int page =
+      std::max(1, table->viewport()->height() / table->verticalHeader()->defaultSectionSize() - 1);
+  const int current = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
+  int step = 0;
+  switch (key) {
+    case Qt::Key_Up:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+      step = 1;
+      break;
+    case Qt::Key_PageUp:
+      step = -page;
+      break;
+    default:
+      step = page;
+      break;
+  }
+  const int row = current < 0 ? (step > 0 ? 0 : rows - 1) : std::clamp(current + step, 0, rows - 1);
+  const QModelIndex index = table->model()->index(row, 0);
+  table->setCurrentIndex(index);
+  table->selectRow(row);
+  table->scrollTo(index);
+  if (table == openTable_) session_.SelectCell(openModel_.CellOfRow(row));
+  if (table == closedTable_) session_.SelectCell(closedModel_.CellOfRow(row));
+}
+
 void QtInspector::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     CopyFromSource();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_G && event->modifiers() == Qt::ControlModifier) {
+    stateBox_->setFocus(Qt::ShortcutFocusReason);
+    stateBox_->selectAll();
     event->accept();
     return;
   }
@@ -336,6 +448,12 @@ void QtInspector::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_Space:
       session_.TogglePlay();
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      MoveThroughRows(event->key());
       break;
     default:
       QWidget::keyPressEvent(event);

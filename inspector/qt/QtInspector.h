@@ -14,19 +14,23 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QTableView;
 
 namespace quillfen {
 
 // "Quillfen Inspector": a top-level window beside the main window with the replay's
 // controls, the open and closed lists of the shown state, the cell under the pointer, the
-// verdict on the program's search and the comparison of all sixteen combinations. Everything
-// the user asks of it goes to the session; what it shows comes from the session's content.
-// Closing it only hides it. Its controls take no keyboard focus, so Left, Right, Home, End
-// and Space always reach the replay. Ctrl+C copies from what the user last clicked or
-// selected in: a table's selected rows (all rows when none is selected) as tab-separated
-// text under a header row, or the selected text of the verdict or the cell panel; the open
-// list until then.
+// verdict on the program's search and the comparison of all sixteen combinations, one above
+// the other, so that it fits beside the grid on the screen. Everything the user asks of it
+// goes to the session; what it shows comes from the session's content. Closing it only hides
+// it. Its controls take no keyboard focus, so Left, Right, Home, End and Space always reach
+// the replay; only the state box takes it (clicked, or Ctrl+G) while a state is typed, and
+// gives it back once the state is entered. Up, Down, Page Up and Page Down move through the rows of the table last
+// clicked (the open list until then), selecting a list's row as a click does. Ctrl+C copies
+// from what the user last clicked or selected in: a table's selected rows (all rows when none
+// is selected) as tab-separated text under a header row, or the selected text of the verdict
+// or the cell panel; the open list until then.
 class QtInspector final : public QWidget, public InspectorWindow {
   Q_OBJECT
 
@@ -34,6 +38,10 @@ class QtInspector final : public QWidget, public InspectorWindow {
   // Without file dialogs the export buttons do nothing.
   explicit QtInspector(InspectorSession& session, FileDialogs* dialogs = nullptr);
 
+  // The size it opens at: narrow enough to stand beside the grid on a 1920 x 1080 screen.
+  static QSize DefaultSize();
+
+  // Shown in front, brought back when it was minimised.
   void Open() override;
   bool IsOpen() const override { return isVisible(); }
   void Present(const InspectorContent& content, std::uint32_t parts) override;
@@ -44,6 +52,8 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QTableView& ComparisonTable() { return *comparisonTable_; }
   QSlider& StateSlider() { return *slider_; }
   QLabel& StateLabel() { return *stateLabel_; }
+  QSpinBox& StateBox() { return *stateBox_; }
+  QComboBox& SpeedBox() { return *speed_; }
   QLabel& VerdictLabel() { return *verdictLabel_; }
   QLabel& NextChoiceLabel() { return *nextLabel_; }
   QPlainTextEdit& CellView() { return *cellView_; }
@@ -56,7 +66,12 @@ class QtInspector final : public QWidget, public InspectorWindow {
 
  private:
   QWidget* BuildReplayBar();
-  QWidget* BuildLists();
+  QWidget* BuildStateRow(QWidget* parent);
+  QWidget* BuildOpenList();
+  QWidget* BuildClosedList();
+  QWidget* BuildCellPanel();
+  void FitNextRow();
+  void MoveThroughRows(int key);
   QWidget* BuildComparison();
   QWidget* BuildExportBar();
   void Export(InspectorExport what);
@@ -74,6 +89,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QTableView* closedTable_ = nullptr;
   QTableView* comparisonTable_ = nullptr;
   QSlider* slider_ = nullptr;
+  QSpinBox* stateBox_ = nullptr;
   QLabel* stateLabel_ = nullptr;
   QLabel* verdictLabel_ = nullptr;
   QLabel* nextLabel_ = nullptr;
@@ -84,6 +100,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QComboBox* speed_ = nullptr;
   std::array<QPushButton*, 3> exportButtons_{};  // in the order of InspectorExport
   QWidget* copySource_ = nullptr;                // a table, the verdict or the cell panel
+  int nextRow_ = -1;                             // the open list's row of the next choice
 };
 
 }  // namespace quillfen

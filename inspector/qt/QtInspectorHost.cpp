@@ -1,9 +1,24 @@
 #include "inspector/qt/QtInspectorHost.h"
 
-namespace quillfen {
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
 
-QtInspectorHost::QtInspectorHost(InspectorSession& session, FileDialogs* dialogs)
-    : session_(session), dialogs_(dialogs) {
+#include "inspector/InspectorPlacement.h"
+#include "platform/SoftwareSurface.h"
+
+namespace quillfen {
+namespace {
+
+ScreenRect RectOf(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+}  // namespace
+
+QtInspectorHost::QtInspectorHost(InspectorSession& session, FileDialogs* dialogs,
+                                 const QWidget* mainWindow)
+    : session_(session), dialogs_(dialogs), mainWindow_(mainWindow) {
   MakeWindow();
 }
 
@@ -13,13 +28,49 @@ void QtInspectorHost::MakeWindow() {
   watch_ = std::make_unique<QtWindowDestroyWatch>(*window_, nullptr);
 }
 
+// The inspector's frame is taken to be as thick as the main window's, which the window
+// manager has framed by now; the grid is the client area's top left, as far as it shows.
+void QtInspectorHost::PlaceBesideMainWindow() {
+  if (placed_ || mainWindow_ == nullptr || mainWindow_->screen() == nullptr) return;
+  placed_ = true;
+  const QRect frame = mainWindow_->frameGeometry();
+  const QRect client(mainWindow_->mapToGlobal(QPoint(0, 0)), mainWindow_->size());
+  const QSize scene = QSize(SoftwareSurface::SurfaceWidth, SoftwareSurface::SurfaceHeight)
+                          .boundedTo(mainWindow_->size());
+  const QMargins border(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+  const QSize wanted = QtInspector::DefaultSize().grownBy(border);
+  const InspectorPlacement placed =
+      PlaceInspector({.Screen = RectOf(mainWindow_->screen()->availableGeometry()),
+                      .MainFrame = RectOf(frame),
+                      .Scene = RectOf(QRect(client.topLeft(), scene)),
+                      .WantedWidth = wanted.width(),
+                      .WantedHeight = wanted.height()});
+  const QRect place(static_cast<int>(placed.Frame.X), static_cast<int>(placed.Frame.Y),
+                    static_cast<int>(placed.Frame.Width), static_cast<int>(placed.Frame.Height));
+  window_->resize(place.size().shrunkBy(border));
+  window_->move(place.topLeft());
+}
+
 void QtInspectorHost::Open() {
-  if (watch_->Destroyed()) MakeWindow();
+  if (watch_->Destroyed()) {
+    const QRect kept = window_->geometry();
+    MakeWindow();
+    if (placed_) window_->setGeometry(kept);
+  }
+  PlaceBesideMainWindow();
   window_->Open();
 }
 
 bool QtInspectorHost::IsOpen() const {
   return !watch_->Destroyed() && window_->IsOpen();
+}
+
+// Asked of the window system, which knows which window lies in front where the pointer is.
+bool QtInspectorHost::HasPointer() const {
+  if (watch_->Destroyed() || !window_->isVisible()) return false;
+  const QWidget* under = QApplication::widgetAt(QCursor::pos());
+  return under != nullptr && under->window() == window_.get();
 }
 
 void QtInspectorHost::Present(const InspectorContent& content, std::uint32_t parts) {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTextCursor>
@@ -143,6 +144,87 @@ TEST_F(InspectorWindowTest, KeysOfTheWindowStepJumpAndPlay) {
   inspector.StateSlider().setValue(3);
   Frame();
   EXPECT_EQ(session.Content().Shown, 3);
+}
+
+// A state typed into the state box is shown once Return is pressed, and the keys go back to
+// the replay.
+TEST_F(InspectorWindowTest, AStateTypedInIsShown) {
+  QSpinBox& box = inspector.StateBox();
+  EXPECT_EQ(box.maximum(), Last());
+  QTest::mouseClick(&box, Qt::LeftButton);
+  ASSERT_TRUE(box.hasFocus());
+  box.selectAll();
+  QTest::keyClicks(&box, "3");
+  EXPECT_EQ(session.Content().Shown, Last()) << "nothing happens while it is typed";
+  QTest::keyClick(&box, Qt::Key_Return);
+  Frame();
+  EXPECT_EQ(session.Content().Shown, 3);
+  EXPECT_FALSE(box.hasFocus());
+  Key(Qt::Key_Left);
+  EXPECT_EQ(session.Content().Shown, 2);
+  EXPECT_EQ(box.value(), 2);
+}
+
+// Up, Down, Page Up and Page Down move through the rows of the table last clicked, the open
+// list until then, and select a list's row as a click does.
+TEST_F(InspectorWindowTest, UpDownAndPageKeysMoveThroughATablesRows) {
+  Key(Qt::Key_Left);
+  QTableView& open = inspector.OpenTable();
+  Key(Qt::Key_Down);
+  EXPECT_EQ(open.currentIndex().row(), 0);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(open.currentIndex().row(), 1);
+  EXPECT_EQ(session.Content().Selected, session.Content().Open.at(1).Cell);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(open.currentIndex().row(), 0);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(open.currentIndex().row(), 0) << "the first row is as far as it goes";
+
+  QTableView& closed = inspector.ClosedTable();
+  ClickRow(closed, 3);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(closed.currentIndex().row(), 4);
+  EXPECT_EQ(session.Content().Selected, session.Content().Closed.at(4).Cell);
+  Key(Qt::Key_PageDown);
+  const int paged = closed.currentIndex().row();
+  EXPECT_GT(paged, 5);
+  EXPECT_TRUE(closed.rowViewportPosition(paged) >= 0 &&
+              closed.rowViewportPosition(paged) < closed.viewport()->height())
+      << "the row moved to is in view";
+  Key(Qt::Key_PageUp);
+  EXPECT_EQ(closed.currentIndex().row(), 4);
+  EXPECT_EQ(session.Content().Shown, Last() - 1) << "the keys leave the replay alone";
+}
+
+TEST_F(InspectorWindowTest, OneStatePerSecondIsSaidInTheSingular) {
+  EXPECT_EQ(inspector.SpeedBox().itemText(0), "1 state/s");
+  EXPECT_EQ(inspector.SpeedBox().itemText(1), "2 states/s");
+}
+
+// "Inspector…" and I bring a minimised inspector back.
+TEST_F(InspectorWindowTest, OpeningBringsAMinimisedWindowBack) {
+  inspector.showMinimized();
+  ASSERT_TRUE(inspector.isMinimized());
+  QTest::mouseClick(toolkit.Control(InspectorButton), Qt::LeftButton);
+  Frame();
+  EXPECT_FALSE(inspector.isMinimized());
+  EXPECT_TRUE(inspector.isVisible());
+}
+
+// A row without a path shows a dash for its cost, and every verdict is in words.
+TEST_F(InspectorWindowTest, TheComparisonSaysInWordsWhyARowFoundNoPath) {
+  const CellRef target{static_cast<std::int32_t>(world.State.TargetX),
+                       static_cast<std::int32_t>(world.State.TargetY)};
+  pointer.MoveTo(target.X * 32 + 16, target.Y * 32 + 16);
+  keyboard.Hold(KeyW);  // a wall on the target; Autopath searches again
+  Frame();
+  keyboard.Release(KeyW);
+  Frame();
+  QTableView& table = inspector.ComparisonTable();
+  ASSERT_EQ(table.model()->rowCount(), 16);
+  EXPECT_EQ(Text(table, 0, 2), "no");
+  EXPECT_EQ(Text(table, 0, 6), QString::fromUtf8("\u2013"));
+  EXPECT_EQ(Text(table, 0, 8), "the target is a wall");
 }
 
 QString Clipboard() {
