@@ -113,17 +113,23 @@ QSize QtInspector::DefaultSize() {
   return DefaultWindowSize;
 }
 
-// Two rows: the buttons and the speed, then the slider and the state, typed or shown.
+// Three rows, so that the window can be narrow: the buttons, the slider and the speed, then
+// the state, typed or shown.
 QWidget* QtInspector::BuildReplayBar() {
   auto* bar = new QWidget(this);
   auto* rows = new QVBoxLayout(bar);
   rows->setContentsMargins(0, 0, 0, 0);
   auto* row = new QHBoxLayout;
-  QPushButton* first = MakeButton(QStringLiteral("|< First"), bar);
-  QPushButton* back = MakeButton(QStringLiteral("< Back"), bar);
+  stepButtons_ = {{{nullptr, QStringLiteral("|< First"), QStringLiteral("|<")},
+                   {nullptr, QStringLiteral("< Back"), QStringLiteral("<")},
+                   {nullptr, QStringLiteral("Forward >"), QStringLiteral(">")},
+                   {nullptr, QStringLiteral("Last >|"), QStringLiteral(">|")}}};
+  for (StepButton& step : stepButtons_) step.Button = MakeButton(step.Words, bar);
+  QPushButton* first = stepButtons_[0].Button;
+  QPushButton* back = stepButtons_[1].Button;
   playButton_ = MakeButton(QStringLiteral("Play"), bar);
-  QPushButton* forward = MakeButton(QStringLiteral("Forward >"), bar);
-  QPushButton* last = MakeButton(QStringLiteral("Last >|"), bar);
+  QPushButton* forward = stepButtons_[2].Button;
+  QPushButton* last = stepButtons_[3].Button;
   speed_ = new QComboBox(bar);
   speed_->setFocusPolicy(Qt::NoFocus);
   for (int speed : Speeds) speed_->addItem(QStringFromWindows1252(SpeedText(speed)));
@@ -133,9 +139,22 @@ QWidget* QtInspector::BuildReplayBar() {
     row->addWidget(widget);
   }
   row->addStretch(1);
-  row->addWidget(new QLabel(QStringLiteral("Speed:"), bar));
-  row->addWidget(speed_);
   rows->addLayout(row);
+  // Narrower than the buttons' words need, they show only their signs.
+  wordsWidth_ = row->sizeHint().width();
+  for (StepButton& step : stepButtons_) {
+    step.Button->setToolTip(step.Words);
+    step.Button->setMinimumWidth(
+        step.Button->fontMetrics().horizontalAdvance(step.Sign + QStringLiteral("MMM")));
+  }
+  slider_ = new QSlider(Qt::Horizontal, bar);
+  slider_->setFocusPolicy(Qt::NoFocus);
+  slider_->setRange(0, 0);
+  auto* sliderRow = new QHBoxLayout;
+  sliderRow->addWidget(slider_, 1);
+  sliderRow->addWidget(new QLabel(QStringLiteral("Speed:"), bar));
+  sliderRow->addWidget(speed_);
+  rows->addLayout(sliderRow);
   rows->addWidget(BuildStateRow(bar));
 
   connect(first, &QPushButton::clicked, this, [this] { session_.GoToFirst(); });
@@ -143,6 +162,7 @@ QWidget* QtInspector::BuildReplayBar() {
   connect(playButton_, &QPushButton::clicked, this, [this] { session_.TogglePlay(); });
   connect(forward, &QPushButton::clicked, this, [this] { session_.StepBy(1); });
   connect(last, &QPushButton::clicked, this, [this] { session_.GoToLast(); });
+  connect(slider_, &QSlider::valueChanged, this, [this](int value) { session_.GoTo(value); });
   connect(speed_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) session_.SetSpeed(Speeds[static_cast<std::size_t>(index)]);
   });
@@ -155,9 +175,6 @@ QWidget* QtInspector::BuildStateRow(QWidget* parent) {
   auto* row = new QWidget(parent);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  slider_ = new QSlider(Qt::Horizontal, row);
-  slider_->setFocusPolicy(Qt::NoFocus);
-  slider_->setRange(0, 0);
   stateBox_ = new QSpinBox(row);
   stateBox_->setFocusPolicy(Qt::ClickFocus);
   stateBox_->setKeyboardTracking(false);
@@ -168,12 +185,11 @@ QWidget* QtInspector::BuildStateRow(QWidget* parent) {
   stateBox_->setToolTip(QStringLiteral("Type a state and press Return"));
   stateLabel_ = new QLabel(QStringLiteral("State 0 of 0"), row);
   stateLabel_->setMinimumWidth(
-      stateLabel_->fontMetrics().horizontalAdvance(QStringLiteral("State 0000000 of 0000000")));
-  layout->addWidget(slider_, 1);
+      stateLabel_->fontMetrics().horizontalAdvance(QStringLiteral("State 00000 of 00000")));
   layout->addWidget(new QLabel(QStringLiteral("Go to:"), row));
   layout->addWidget(stateBox_);
   layout->addWidget(stateLabel_);
-  connect(slider_, &QSlider::valueChanged, this, [this](int value) { session_.GoTo(value); });
+  layout->addStretch(1);
   connect(stateBox_, &QSpinBox::valueChanged, this, [this](int value) { session_.GoTo(value); });
   connect(stateBox_, &QSpinBox::editingFinished, this, [this] {
     if (stateBox_->hasFocus()) setFocus();
@@ -243,8 +259,10 @@ QWidget* QtInspector::BuildComparison() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(MakeTitle(
-      QStringLiteral("All combinations on this map (click a row to search with it)"), box));
+  QLabel* title = MakeTitle(
+      QStringLiteral("All combinations on this map (click a row to search with it)"), box);
+  title->setWordWrap(true);
+  layout->addWidget(title);
   comparisonTable_ = MakeTable(comparisonModel_);
   // The names and the verdicts wrap so that every column fits the window's width; the
   // scroll bar says at once that more rows follow.
@@ -419,6 +437,13 @@ void QtInspector::MoveThroughRows(int key) {
   table->scrollTo(index);
   if (table == openTable_) session_.SelectCell(openModel_.CellOfRow(row));
   if (table == closedTable_) session_.SelectCell(closedModel_.CellOfRow(row));
+}
+
+void QtInspector::resizeEvent(QResizeEvent* event) {
+  const QMargins margins = layout()->contentsMargins();
+  const bool roomy = width() - margins.left() - margins.right() >= wordsWidth_;
+  for (const StepButton& step : stepButtons_) step.Button->setText(roomy ? step.Words : step.Sign);
+  QWidget::resizeEvent(event);
 }
 
 void QtInspector::keyPressEvent(QKeyEvent* event) {

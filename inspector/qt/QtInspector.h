@@ -26,10 +26,10 @@ namespace quillfen {
 // goes to the session; what it shows comes from the session's content. Closing it only hides
 // it. Its controls take no keyboard focus, so Left, Right, Home, End and Space always reach
 // the replay; only the state box takes it (clicked, or Ctrl+G) while a state is typed, and
-// gives it back once the state is entered. Up, Down, Page Up and Page Down move through the rows of the table last
-// clicked (the open list until then), selecting a list's row as a click does. Ctrl+C copies
-// from what the user last clicked or selected in: a table's selected rows (all rows when none
-// is selected) as tab-separated text under a header row, or the selected text of the verdict
+// gives it back once the state is entered. Up, Down, Page Up and Page Down move through the rows of
+// the table last clicked (the open list until then), selecting a list's row as a click does. Ctrl+C
+// copies from what the user last clicked or selected in: a table's selected rows (all rows when
+// none is selected) as tab-separated text under a header row, or the selected text of the verdict
 // or the cell panel; the open list until then.
 class QtInspector final : public QWidget, public InspectorWindow {
   Q_OBJECT
@@ -62,6 +62,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -99,8 +100,16 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QPushButton* playButton_ = nullptr;
   QComboBox* speed_ = nullptr;
   std::array<QPushButton*, 3> exportButtons_{};  // in the order of InspectorExport
-  QWidget* copySource_ = nullptr;                // a table, the verdict or the cell panel
-  int nextRow_ = -1;                             // the open list's row of the next choice
+  // The stepping buttons, with words where the window is wide enough and signs where not.
+  struct StepButton {
+    QPushButton* Button;
+    QString Words;
+    QString Sign;
+  };
+  std::array<StepButton, 4> stepButtons_{};
+  int wordsWidth_ = 0;
+  QWidget* copySource_ = nullptr;  // a table, the verdict or the cell panel
+  int nextRow_ = -1;               // the open list's row of the next choice
 };
 
 }  // namespace quillfen

@@ -10,6 +10,10 @@
 namespace quillfen {
 namespace {
 
+// How often and how long to look for the window manager's frame.
+constexpr std::chrono::milliseconds FramePoll{20};
+constexpr std::chrono::seconds FrameWait{3};
+
 ScreenRect RectOf(const QRect& rect) {
   return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
@@ -20,6 +24,8 @@ QtInspectorHost::QtInspectorHost(InspectorSession& session, FileDialogs* dialogs
                                  const QWidget* mainWindow)
     : session_(session), dialogs_(dialogs), mainWindow_(mainWindow) {
   MakeWindow();
+  frameWatch_.setInterval(FramePoll);
+  QObject::connect(&frameWatch_, &QTimer::timeout, [this] { PlaceOnceFramed(); });
 }
 
 void QtInspectorHost::MakeWindow() {
@@ -28,17 +34,15 @@ void QtInspectorHost::MakeWindow() {
   watch_ = std::make_unique<QtWindowDestroyWatch>(*window_, nullptr);
 }
 
-// The inspector's frame is taken to be as thick as the main window's, which the window
-// manager has framed by now; the grid is the client area's top left, as far as it shows.
-void QtInspectorHost::PlaceBesideMainWindow() {
-  if (placed_ || mainWindow_ == nullptr || mainWindow_->screen() == nullptr) return;
-  placed_ = true;
+// Until the window manager has framed the inspector, its frame is taken to be as thick as
+// the main window's; once it has, the place is worked out again with the frame it has (a
+// window the user may resize gets a thicker one from some window managers). The grid is the
+// main window's client area's top left, as far as it shows.
+void QtInspectorHost::PlaceBesideMainWindow(const QMargins& border) {
   const QRect frame = mainWindow_->frameGeometry();
   const QRect client(mainWindow_->mapToGlobal(QPoint(0, 0)), mainWindow_->size());
   const QSize scene = QSize(SoftwareSurface::SurfaceWidth, SoftwareSurface::SurfaceHeight)
                           .boundedTo(mainWindow_->size());
-  const QMargins border(client.left() - frame.left(), client.top() - frame.top(),
-                        frame.right() - client.right(), frame.bottom() - client.bottom());
   const QSize wanted = QtInspector::DefaultSize().grownBy(border);
   const InspectorPlacement placed =
       PlaceInspector({.Screen = RectOf(mainWindow_->screen()->availableGeometry()),
@@ -52,13 +56,38 @@ void QtInspectorHost::PlaceBesideMainWindow() {
   window_->move(place.topLeft());
 }
 
+QMargins QtInspectorHost::FrameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client(window.mapToGlobal(QPoint(0, 0)), window.size());
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+void QtInspectorHost::PlaceOnce() {
+  if (placed_ || mainWindow_ == nullptr || mainWindow_->screen() == nullptr) return;
+  placed_ = true;
+  PlaceBesideMainWindow(FrameOf(*mainWindow_));
+  frameDeadline_ = std::chrono::steady_clock::now() + FrameWait;
+  frameWatch_.start();
+}
+
+void QtInspectorHost::PlaceOnceFramed() {
+  if (watch_->Destroyed() || std::chrono::steady_clock::now() > frameDeadline_) {
+    frameWatch_.stop();
+    return;
+  }
+  if (window_->frameGeometry().size() == window_->size()) return;
+  frameWatch_.stop();
+  PlaceBesideMainWindow(FrameOf(*window_));
+}
+
 void QtInspectorHost::Open() {
   if (watch_->Destroyed()) {
     const QRect kept = window_->geometry();
     MakeWindow();
     if (placed_) window_->setGeometry(kept);
   }
-  PlaceBesideMainWindow();
+  PlaceOnce();
   window_->Open();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 #include "inspector/InspectorSession.h"
@@ -37,12 +39,17 @@ class QtInspectorHost final : public InspectorWindow {
 
  private:
   void MakeWindow();
-  void PlaceBesideMainWindow();
+  void PlaceOnce();
+  void PlaceOnceFramed();
+  void PlaceBesideMainWindow(const QMargins& border);
+  static QMargins FrameOf(const QWidget& window);
 
   InspectorSession& session_;
   FileDialogs* dialogs_;
   const QWidget* mainWindow_;
   bool placed_ = false;
+  QTimer frameWatch_;  // until the first window is framed
+  std::chrono::steady_clock::time_point frameDeadline_;
   // Declared first so that it goes last, after the watch that refers to it.
   std::unique_ptr<QtInspector> window_;
   std::unique_ptr<QtWindowDestroyWatch> watch_;

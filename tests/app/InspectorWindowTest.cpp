@@ -196,6 +196,25 @@ TEST_F(InspectorWindowTest, UpDownAndPageKeysMoveThroughATablesRows) {
   EXPECT_EQ(session.Content().Shown, Last() - 1) << "the keys leave the replay alone";
 }
 
+// At its default size it fits beside the grid on a 1920 x 1080 screen (671 pixels right of
+// the centred main window's grid, 1080 high, less the frame); it can be made as narrow as the
+// room beside the grid on a 1366 x 768 screen, where the stepping buttons show their signs.
+TEST_F(InspectorWindowTest, ItFitsBesideTheGridOnEveryScreenItIsMadeFor) {
+  EXPECT_LE(QtInspector::DefaultSize().width(), 660);
+  EXPECT_LE(QtInspector::DefaultSize().height(), 1040);
+  EXPECT_EQ(inspector.size(), QtInspector::DefaultSize());
+  const auto* first = inspector.findChild<QPushButton*>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->text(), "|< First");
+  EXPECT_LE(inspector.minimumSizeHint().width(), 392);
+  EXPECT_LE(inspector.minimumSizeHint().height(), 740);
+  inspector.resize(392, 740);
+  EXPECT_EQ(inspector.width(), 392);
+  EXPECT_EQ(first->text(), "|<");
+  inspector.resize(QtInspector::DefaultSize());
+  EXPECT_EQ(first->text(), "|< First");
+}
+
 TEST_F(InspectorWindowTest, OneStatePerSecondIsSaidInTheSingular) {
   EXPECT_EQ(inspector.SpeedBox().itemText(0), "1 state/s");
   EXPECT_EQ(inspector.SpeedBox().itemText(1), "2 states/s");
