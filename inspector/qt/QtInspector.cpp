@@ -355,14 +355,21 @@ void QtInspector::PresentLists(const InspectorContent& content) {
 
 // Every row is one line high but the next choice's, whose reason wraps in the last column.
 void QtInspector::FitNextRow() {
+  QHeaderView& rows = *openTable_->verticalHeader();
+  // The view keeps a row's height across a reset of its model: the last state's next row
+  // goes back to one line.
+  if (grownRow_ >= 0 && grownRow_ < rows.count()) {
+    rows.resizeSection(grownRow_, rows.defaultSectionSize());
+  }
+  grownRow_ = -1;
   if (nextRow_ < 0 || nextRow_ >= openModel_.rowCount()) return;
   const int column = openModel_.columnCount() - 1;
   const QString reason = openModel_.index(nextRow_, column).data().toString();
   const int width = std::max(1, openTable_->columnWidth(column) - 8);
   const QRect text =
       openTable_->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, reason);
-  QHeaderView& rows = *openTable_->verticalHeader();
   rows.resizeSection(nextRow_, std::max(rows.defaultSectionSize(), text.height() + 6));
+  grownRow_ = nextRow_;
 }
 
 void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) {

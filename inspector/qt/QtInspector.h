@@ -110,6 +110,7 @@ class QtInspector final : public QWidget, public InspectorWindow {
   int wordsWidth_ = 0;
   QWidget* copySource_ = nullptr;  // a table, the verdict or the cell panel
   int nextRow_ = -1;               // the open list's row of the next choice
+  int grownRow_ = -1;              // the row made higher for its reason
 };
 
 }  // namespace quillfen

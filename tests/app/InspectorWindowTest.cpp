@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -213,6 +214,41 @@ TEST_F(InspectorWindowTest, ItFitsBesideTheGridOnEveryScreenItIsMadeFor) {
   EXPECT_EQ(first->text(), "|<");
   inspector.resize(QtInspector::DefaultSize());
   EXPECT_EQ(first->text(), "|< First");
+}
+
+// Without a heuristic many records share the lowest F: the next choice's reason is long, and
+// its row grows until the whole reason shows in the "Next" column; the other rows stay one
+// line high.
+TEST_F(InspectorWindowTest, ALongReasonForTheNextChoiceWrapsInItsRow) {
+  session.ChooseCombination(0, 1);
+  Frame();
+  Key(Qt::Key_Home);
+  const InspectorContent& content = session.Content();
+  while (content.Shown < Last() &&
+         !(content.Next && content.Next->Reason.find("inserted first") != std::string::npos)) {
+    Key(Qt::Key_Right);
+  }
+  ASSERT_TRUE(content.Next.has_value());
+  QTableView& open = inspector.OpenTable();
+  const int next = static_cast<int>(content.Next->Row);
+  const int column = open.model()->columnCount() - 1;
+  const QString reason = Text(open, next, column);
+  ASSERT_GT(open.fontMetrics().horizontalAdvance(reason), open.columnWidth(column))
+      << "a reason that would not fit on one line";
+  const QRect wrapped = open.fontMetrics().boundingRect(
+      QRect(0, 0, open.columnWidth(column) - 8, 0), Qt::TextWordWrap, reason);
+  EXPECT_GE(open.rowHeight(next), wrapped.height());
+  EXPECT_EQ(open.rowHeight(next == 0 ? 1 : 0), open.verticalHeader()->defaultSectionSize());
+  // A step back or on, only the next choice's row is higher than one line.
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right}) {
+    Key(key);
+    const int now = content.Next ? static_cast<int>(content.Next->Row) : -1;
+    for (int row = 0; row < open.model()->rowCount(); ++row) {
+      if (row != now) {
+        ASSERT_EQ(open.rowHeight(row), open.verticalHeader()->defaultSectionSize()) << row;
+      }
+    }
+  }
 }
 
 TEST_F(InspectorWindowTest, OneStatePerSecondIsSaidInTheSingular) {
