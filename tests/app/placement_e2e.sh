@@ -4,8 +4,8 @@
 # (the scene on the screen equals the solver's picture), it lies on the screen, at its full
 # size on 1920 x 1080; the main window's caption names the state shown before the end; a
 # typed state is shown; I brings a minimised or hidden inspector back to the front; the place
-# the user gives it is kept; and over the scene, the inspector's own widgets leave the cell
-# panel alone. Screenshots of each screen are left in WORKDIR.
+# the user gives it is kept, also by a window made anew after a tool destroyed it; and over
+# the scene, the inspector's own widgets leave the cell panel alone. Screenshots of each screen are left in WORKDIR.
 #
 # Usage: placement_e2e.sh PROGRAM SOLVER WORKDIR
 # Exits 77 (skipped) when the display tools are missing.
@@ -149,6 +149,16 @@ try_manners() {
   [ "$cx" = "$moved_x" ] && [ "$cy" = "$moved_y" ] &&
     ok "closed and opened again, the inspector keeps the place the user gave it" ||
     fail "the inspector moved from ($moved_x, $moved_y) to ($cx, $cy)"
+  # Destroyed by a tool, it comes back as a new window in the same place.
+  local destroyed=$inspector
+  xdotool windowclose "$inspector" 2>/dev/null
+  sleep 0.4
+  open_inspector
+  sleep 0.4
+  frame_of "$inspector"
+  [ "$inspector" != "$destroyed" ] && [ "$cx" = "$moved_x" ] && [ "$cy" = "$moved_y" ] &&
+    ok "made anew after its window was destroyed, the inspector keeps its place" ||
+    fail "made anew, the inspector stands at ($cx, $cy), not ($moved_x, $moved_y)"
 
   # Over the scene, the inspector's own widgets are not cells: moving over them leaves the
   # cell panel as the scene left it, while the scene's cells change it.
