@@ -34,20 +34,22 @@ void QtInspectorHost::MakeWindow() {
   watch_ = std::make_unique<QtWindowDestroyWatch>(*window_, nullptr);
 }
 
+QRect QtInspectorHost::SceneOnScreen() const {
+  const QSize scene = QSize(SoftwareSurface::SurfaceWidth, SoftwareSurface::SurfaceHeight)
+                          .boundedTo(mainWindow_->size());
+  return {mainWindow_->mapToGlobal(QPoint(0, 0)), scene};
+}
+
 // Until the window manager has framed the inspector, its frame is taken to be as thick as
 // the main window's; once it has, the place is worked out again with the frame it has (a
 // window the user may resize gets a thicker one from some window managers). The grid is the
 // main window's client area's top left, as far as it shows.
 void QtInspectorHost::PlaceBesideMainWindow(const QMargins& border) {
-  const QRect frame = mainWindow_->frameGeometry();
-  const QRect client(mainWindow_->mapToGlobal(QPoint(0, 0)), mainWindow_->size());
-  const QSize scene = QSize(SoftwareSurface::SurfaceWidth, SoftwareSurface::SurfaceHeight)
-                          .boundedTo(mainWindow_->size());
   const QSize wanted = QtInspector::DefaultSize().grownBy(border);
   const InspectorPlacement placed =
       PlaceInspector({.Screen = RectOf(mainWindow_->screen()->availableGeometry()),
-                      .MainFrame = RectOf(frame),
-                      .Scene = RectOf(QRect(client.topLeft(), scene)),
+                      .MainFrame = RectOf(mainWindow_->frameGeometry()),
+                      .Scene = RectOf(SceneOnScreen()),
                       .WantedWidth = wanted.width(),
                       .WantedHeight = wanted.height()});
   const QRect place(static_cast<int>(placed.Frame.X), static_cast<int>(placed.Frame.Y),
@@ -95,9 +97,14 @@ bool QtInspectorHost::IsOpen() const {
   return !watch_->Destroyed() && window_->IsOpen();
 }
 
-// Asked of the window system, which knows which window lies in front where the pointer is.
+// Asked of the window system, which knows which window lies in front where the pointer is;
+// only where the inspector lies over the scene, so the frames of an inspector beside the
+// grid ask it nothing.
 bool QtInspectorHost::HasPointer() const {
   if (watch_->Destroyed() || !window_->isVisible()) return false;
+  if (mainWindow_ != nullptr && !window_->frameGeometry().intersects(SceneOnScreen())) {
+    return false;
+  }
   const QWidget* under = QApplication::widgetAt(QCursor::pos());
   return under != nullptr && under->window() == window_.get();
 }

@@ -43,6 +43,8 @@ class QtInspectorHost final : public InspectorWindow {
   void PlaceOnceFramed();
   void PlaceBesideMainWindow(const QMargins& border);
   static QMargins FrameOf(const QWidget& window);
+  // The main window's grid, as far as its window shows it.
+  QRect SceneOnScreen() const;
 
   InspectorSession& session_;
   FileDialogs* dialogs_;
