@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
@@ -204,6 +205,18 @@ TEST_F(InspectorWindowTest, ItFitsBesideTheGridOnEveryScreenItIsMadeFor) {
   EXPECT_LE(QtInspector::DefaultSize().width(), 660);
   EXPECT_LE(QtInspector::DefaultSize().height(), 1040);
   EXPECT_EQ(inspector.size(), QtInspector::DefaultSize());
+  // At that size nothing is cut: no table and no line of the cell panel needs scrolling
+  // sideways, the comparison's rows scroll with a bar in view.
+  Key(Qt::Key_Left);
+  pointer.MoveTo(5 * 32 + 3, 12 * 32 + 3);
+  Frame();
+  QCoreApplication::processEvents();
+  for (QAbstractScrollArea* part : std::initializer_list<QAbstractScrollArea*>{
+           &inspector.OpenTable(), &inspector.ClosedTable(), &inspector.ComparisonTable(),
+           &inspector.CellView()}) {
+    EXPECT_EQ(part->horizontalScrollBar()->maximum(), 0) << part->metaObject()->className();
+  }
+  EXPECT_TRUE(inspector.ComparisonTable().verticalScrollBar()->isVisible());
   const auto* first = inspector.findChild<QPushButton*>();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->text(), "|< First");
