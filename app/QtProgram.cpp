@@ -57,7 +57,8 @@ bool QtProgram::StartUp(std::string& error, const std::optional<std::string>& ma
   // them.
   inspector_ =
       std::make_unique<InspectorSession>(&std::chrono::steady_clock::now, MakeWorkerJudge());
-  inspectorWindow_ = std::make_unique<QtInspectorHost>(*inspector_, dialogs_.get());
+  inspectorWindow_ =
+      std::make_unique<QtInspectorHost>(*inspector_, dialogs_.get(), &toolkit_->Window());
   inspector_->AttachWindow(inspectorWindow_.get());
   observers_.push_back(inspector_.get());
 

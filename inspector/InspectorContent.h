@@ -23,6 +23,7 @@ struct NextChoice {
 
 // Everything the inspector window shows, built from the replay's world without Qt.
 struct InspectorContent {
+  bool SearchShown = false;  // a search is loaded; before the first, everything is empty
   std::int64_t Shown = 0;
   std::int64_t Last = 0;
   bool Playing = false;

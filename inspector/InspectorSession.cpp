@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Verdict.h"
+#include "inspector/InspectorWording.h"
 #include "platform/ControlIds.h"
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
@@ -19,6 +21,13 @@ constexpr double SlowestSpeed = 0.1;
 constexpr double FastestSpeed = 100000.0;
 constexpr std::int64_t SurfaceWidth = 801;
 constexpr std::int64_t SurfaceHeight = 768;
+
+// Controls that change nothing the replay is made from: saving the map or the picture of the
+// shown state, and opening the inspector.
+bool LeavesTheReplay(int controlId) {
+  return controlId == SaveMapButton || controlId == SavePictureButton ||
+         controlId == InspectorButton;
+}
 
 bool Pressed(const Keyboard& keys, int code, bool& heldBefore) {
   const bool held = keys.IsKeyDown(code) != 0;
@@ -84,7 +93,19 @@ void InspectorSession::SetOverlays(const OverlaySwitches& switches) {
   parts_ |= InspectorPartOverlays;
 }
 
+// The caption follows the replay a frame late, which nobody sees; the first time it is set is
+// when the inspector first shows an earlier state, so a program that never does keeps its
+// caption untouched.
+void InspectorSession::ShowTitle(Toolkit& toolkit) {
+  const bool open = window_ != nullptr && window_->IsOpen();
+  std::string title = MainWindowTitle(open, replay_.Loaded(), replay_.Shown(), replay_.Last());
+  if (title == title_) return;
+  title_ = std::move(title);
+  toolkit.SetWindowTitle(title_);
+}
+
 void InspectorSession::BeforeEvents(World& program, Toolkit& toolkit, SearchListener* searches) {
+  ShowTitle(toolkit);
   if (!chosenCombination_) return;
   // As if the user had chosen both items in the panel, which asks for a redraw.
   SetPanelSettings(program, toolkit, *chosenCombination_, SettingsSearch::AsUsersChoice, searches);
@@ -94,11 +115,8 @@ void InspectorSession::BeforeEvents(World& program, Toolkit& toolkit, SearchList
 }
 
 void InspectorSession::ControlEvent(int controlId) {
-  if (controlId == InspectorButton) {
-    openRequested_ = true;
-  } else {
-    userActed_ = true;
-  }
+  if (controlId == InspectorButton) openRequested_ = true;
+  if (!LeavesTheReplay(controlId)) userActed_ = true;
 }
 
 void InspectorSession::ReadKeys(const Keyboard& keys) {
@@ -212,6 +230,8 @@ void InspectorSession::FollowPointer(const World& program, const Pointer& pointe
   const std::int64_t x = pointer.WindowPointerX();
   const std::int64_t y = pointer.WindowPointerY();
   if (x < 0 || y < 0 || x >= SurfaceWidth || y >= SurfaceHeight) return;
+  // The inspector moved over the scene hides the scene where it lies.
+  if (window_ != nullptr && window_->HasPointer()) return;
   const CellRef cell{program.State.PointerCellX, program.State.PointerCellY};
   if (cell == inspected_) return;
   inspected_ = cell;
@@ -273,6 +293,7 @@ void InspectorSession::RefreshContent(const World& program) {
     content_.Predict = prediction_.View(true);
     return;
   }
+  content_.SearchShown = true;
   JudgeProgramSearch();
   content_.Shown = replay_.Shown();
   content_.Last = replay_.Last();

@@ -40,8 +40,10 @@ inline constexpr int KeyFullStop = 0x34;
 // user's requests. It changes nothing of the program's state but `RedrawPending` (when its
 // picture changes) and, for a chosen comparison row, the heuristic and the pattern, which it
 // sets as the user's own choice in the panel would, searches included. Whatever the user does
-// in the main window, and every change of the program's map, settings or search, brings the
-// replay back to its end.
+// in the main window but save the map or the picture or open the inspector, and every change
+// of the program's map, settings or search, brings the replay back to its end. While the
+// inspector is open and its replay stands before the end, the main window's caption names the
+// state shown.
 //
 // The verdict and the comparison are asked of `judge` once for each search the replay is made
 // from; until the answer is there the verdict reads "Computing…", and an answer for a search
@@ -133,6 +135,7 @@ class InspectorSession final : public FrameObserver {
   std::vector<AskedRecord> PeekNextStep();
   bool TakeJudgement();
   void ShowJudgement();
+  void ShowTitle(Toolkit& toolkit);
 
   Clock clock_;
   InspectorWindow* window_ = nullptr;
@@ -171,6 +174,7 @@ class InspectorSession final : public FrameObserver {
   std::uint32_t parts_ = 0;
   CellRef selected_;
   CellRef inspected_;
+  std::string title_ = "Quillfen";  // the main window's caption as last set
 };
 
 }  // namespace quillfen

@@ -24,6 +24,8 @@ class InspectorWindow {
   // Shows the window and brings it to the front; it stays until the user closes it.
   virtual void Open() = 0;
   virtual bool IsOpen() const = 0;
+  // Whether the pointer is over the window (which may lie over the main window's scene).
+  virtual bool HasPointer() const { return false; }
   // Shows the content; `parts` says what changed.
   virtual void Present(const InspectorContent& content, std::uint32_t parts) = 0;
 };

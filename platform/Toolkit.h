@@ -37,6 +37,8 @@ class Toolkit {
   virtual std::int64_t GetControlState(int id) const = 0;
   virtual void SetControlState(int id, std::int64_t value) = 0;
   virtual void SetControlText(int id, std::string_view text) = 0;
+  // The main window's caption (Windows-1252).
+  virtual void SetWindowTitle(std::string_view title) = 0;
 
   // Never waits: EventNone when nothing is pending, else one event code.
   virtual std::int64_t PollEvent() = 0;

@@ -11,23 +11,28 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
+#include "inspector/InspectorWording.h"
 #include "inspector/OverlayLegend.h"
 #include "inspector/qt/QtListCellDelegate.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "platform/qt/QtProgressDialog.h"
+#include "platform/qt/QtText.h"
 
 namespace quillfen {
 namespace {
 
 constexpr std::array<int, 9> Speeds = {1, 2, 5, 10, 25, 100, 500, 2000, 10000};
 constexpr int DefaultSpeedIndex = 3;
+constexpr QSize DefaultWindowSize(660, 1040);
 
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -50,6 +55,24 @@ QLabel* MakeTitle(const QString& text, QWidget* parent) {
   return label;
 }
 
+QLabel* MakeSentence(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+// A title over its part of the window, the part taking whatever height is left.
+QWidget* Titled(QLabel* title, QWidget* part, QWidget* parent, QLabel* sentence = nullptr) {
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(title);
+  if (sentence != nullptr) layout->addWidget(sentence);
+  layout->addWidget(part, 1);
+  return box;
+}
+
 }  // namespace
 
 QtInspector::QtInspector(InspectorSession& session, FileDialogs* dialogs)
@@ -62,8 +85,7 @@ QtInspector::QtInspector(InspectorSession& session, FileDialogs* dialogs)
   setFocusPolicy(Qt::StrongFocus);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildReplayBar());
-  verdictLabel_ = new QLabel(this);
-  verdictLabel_->setWordWrap(true);
+  verdictLabel_ = MakeSentence(this);
   // Selectable with the mouse, yet without the keyboard's focus, which stays with the replay.
   verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   verdictLabel_->setFocusPolicy(Qt::NoFocus);
@@ -71,44 +93,73 @@ QtInspector::QtInspector(InspectorSession& session, FileDialogs* dialogs)
   layout->addWidget(verdictLabel_);
   overlaySwitches_ = new QtOverlaySwitches(session_, this);
   layout->addWidget(overlaySwitches_);
+  // One above the other, each as high as its rows need at the default size: the lists, the
+  // cell, the step with the predict mode, and the comparison, which scrolls.
   auto* split = new QSplitter(Qt::Vertical, this);
-  split->addWidget(BuildLists());
+  split->setChildrenCollapsible(false);
+  split->addWidget(BuildOpenList());
+  split->addWidget(BuildClosedList());
+  split->addWidget(BuildCellPanel());
   split->addWidget(BuildStepAndPredict());
   split->addWidget(BuildComparison());
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
-  split->setStretchFactor(2, 2);
+  const std::array<int, 5> stretch = {5, 4, 3, 4, 5};
+  for (std::size_t part = 0; part < stretch.size(); ++part) {
+    split->setStretchFactor(static_cast<int>(part), stretch[part]);
+  }
   layout->addWidget(split, 1);
   layout->addWidget(BuildExportBar());
-  resize(1180, 780);
+  connect(openTable_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this] { FitNextRow(); });
+  resize(DefaultWindowSize);
 }
 
+QSize QtInspector::DefaultSize() {
+  return DefaultWindowSize;
+}
+
+// Three rows, so that the window can be narrow: the buttons, the slider and the speed, then
+// the state, typed or shown.
 QWidget* QtInspector::BuildReplayBar() {
   auto* bar = new QWidget(this);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 0);
-  QPushButton* first = MakeButton(QStringLiteral("|< First"), bar);
-  QPushButton* back = MakeButton(QStringLiteral("< Back"), bar);
+  auto* rows = new QVBoxLayout(bar);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  stepButtons_ = {{{nullptr, QStringLiteral("|< First"), QStringLiteral("|<")},
+                   {nullptr, QStringLiteral("< Back"), QStringLiteral("<")},
+                   {nullptr, QStringLiteral("Forward >"), QStringLiteral(">")},
+                   {nullptr, QStringLiteral("Last >|"), QStringLiteral(">|")}}};
+  for (StepButton& step : stepButtons_) step.Button = MakeButton(step.Words, bar);
+  QPushButton* first = stepButtons_[0].Button;
+  QPushButton* back = stepButtons_[1].Button;
   playButton_ = MakeButton(QStringLiteral("Play"), bar);
-  QPushButton* forward = MakeButton(QStringLiteral("Forward >"), bar);
-  QPushButton* last = MakeButton(QStringLiteral("Last >|"), bar);
-  slider_ = new QSlider(Qt::Horizontal, bar);
-  slider_->setFocusPolicy(Qt::NoFocus);
-  slider_->setRange(0, 0);
+  QPushButton* forward = stepButtons_[2].Button;
+  QPushButton* last = stepButtons_[3].Button;
   speed_ = new QComboBox(bar);
   speed_->setFocusPolicy(Qt::NoFocus);
-  for (int speed : Speeds) speed_->addItem(QStringLiteral("%1 states/s").arg(speed));
+  for (int speed : Speeds) speed_->addItem(QStringFromWindows1252(SpeedText(speed)));
   speed_->setCurrentIndex(DefaultSpeedIndex);
   session_.SetSpeed(Speeds[DefaultSpeedIndex]);
-  stateLabel_ = new QLabel(QStringLiteral("State 0 of 0"), bar);
-  stateLabel_->setMinimumWidth(150);
   for (QWidget* widget : std::initializer_list<QWidget*>{first, back, playButton_, forward, last}) {
     row->addWidget(widget);
   }
-  row->addWidget(slider_, 1);
-  row->addWidget(new QLabel(QStringLiteral("Speed:"), bar));
-  row->addWidget(speed_);
-  row->addWidget(stateLabel_);
+  row->addStretch(1);
+  rows->addLayout(row);
+  // Narrower than the buttons' words need, they show only their signs.
+  wordsWidth_ = row->sizeHint().width();
+  for (StepButton& step : stepButtons_) {
+    step.Button->setToolTip(step.Words);
+    step.Button->setMinimumWidth(
+        step.Button->fontMetrics().horizontalAdvance(step.Sign + QStringLiteral("MMM")));
+  }
+  slider_ = new QSlider(Qt::Horizontal, bar);
+  slider_->setFocusPolicy(Qt::NoFocus);
+  slider_->setRange(0, 0);
+  auto* sliderRow = new QHBoxLayout;
+  sliderRow->addWidget(slider_, 1);
+  sliderRow->addWidget(new QLabel(QStringLiteral("Speed:"), bar));
+  sliderRow->addWidget(speed_);
+  rows->addLayout(sliderRow);
+  rows->addWidget(BuildStateRow(bar));
 
   connect(first, &QPushButton::clicked, this, [this] { session_.GoToFirst(); });
   connect(back, &QPushButton::clicked, this, [this] { session_.StepBy(-1); });
@@ -120,6 +171,34 @@ QWidget* QtInspector::BuildReplayBar() {
     if (index >= 0) session_.SetSpeed(Speeds[static_cast<std::size_t>(index)]);
   });
   return bar;
+}
+
+// The state box takes a typed state once Return is pressed or it loses the focus, and then
+// hands the keys back to the replay.
+QWidget* QtInspector::BuildStateRow(QWidget* parent) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  stateBox_ = new QSpinBox(row);
+  stateBox_->setFocusPolicy(Qt::ClickFocus);
+  stateBox_->setKeyboardTracking(false);
+  stateBox_->setRange(0, 0);
+  stateBox_->setAccelerated(true);
+  stateBox_->setMinimumWidth(stateBox_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                             32);
+  stateBox_->setToolTip(QStringLiteral("Type a state and press Return"));
+  stateLabel_ = new QLabel(QStringLiteral("State 0 of 0"), row);
+  stateLabel_->setMinimumWidth(
+      stateLabel_->fontMetrics().horizontalAdvance(QStringLiteral("State 00000 of 00000")));
+  layout->addWidget(new QLabel(QStringLiteral("Go to:"), row));
+  layout->addWidget(stateBox_);
+  layout->addWidget(stateLabel_);
+  layout->addStretch(1);
+  connect(stateBox_, &QSpinBox::valueChanged, this, [this](int value) { session_.GoTo(value); });
+  connect(stateBox_, &QSpinBox::editingFinished, this, [this] {
+    if (stateBox_->hasFocus()) setFocus();
+  });
+  return row;
 }
 
 QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
@@ -144,57 +223,44 @@ QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
   return table;
 }
 
-QWidget* QtInspector::BuildLists() {
-  auto* lists = new QWidget(this);
-  auto* columns = new QHBoxLayout(lists);
-  columns->setContentsMargins(0, 0, 0, 0);
-
-  auto* openSide = new QVBoxLayout;
-  openTitle_ = MakeTitle(QStringLiteral("Open list"), lists);
-  nextLabel_ = new QLabel(lists);
-  nextLabel_->setWordWrap(true);
+QWidget* QtInspector::BuildOpenList() {
+  openTitle_ = MakeTitle(QStringLiteral("Open list"), this);
+  nextLabel_ = MakeSentence(this);
   openTable_ = MakeTable(openModel_);
   openTable_->setItemDelegate(new ListCellDelegate(openTable_));
+  // The next choice's reason wraps in its row, which alone grows for it.
+  openTable_->setWordWrap(true);
   copySource_ = openTable_;
   WidenCellColumns(*openTable_);
-  openSide->addWidget(openTitle_);
-  openSide->addWidget(nextLabel_);
-  openSide->addWidget(openTable_, 1);
-
-  auto* closedSide = new QVBoxLayout;
-  closedTitle_ = MakeTitle(QStringLiteral("Closed list"), lists);
-  closedTable_ = MakeTable(closedModel_);
-  closedTable_->setItemDelegate(new ListCellDelegate(closedTable_));
-  WidenCellColumns(*closedTable_);
-  closedSide->addWidget(closedTitle_);
-  closedSide->addWidget(closedTable_, 1);
-
-  auto* cellSide = new QVBoxLayout;
-  cellView_ = new QPlainTextEdit(lists);
-  cellView_->setReadOnly(true);
-  cellView_->setFocusPolicy(Qt::NoFocus);
-  cellView_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  cellView_->setMinimumWidth(280);
-  cellView_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  connect(cellView_, &QPlainTextEdit::selectionChanged, this, [this] {
-    if (cellView_->textCursor().hasSelection()) copySource_ = cellView_;
-  });
-  cellSide->addWidget(MakeTitle(QStringLiteral("Cell under the pointer"), lists));
-  cellSide->addWidget(cellView_, 1);
-
-  columns->addLayout(openSide, 3);
-  columns->addLayout(closedSide, 3);
-  columns->addLayout(cellSide, 2);
-
   // While predicting, a click on an open record is a guess of the one chosen next.
   connect(openTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     const CellRef cell = openModel_.CellOfRow(index.row());
     session_.Predicting() ? session_.Guess(cell) : session_.SelectCell(cell);
   });
+  return Titled(openTitle_, openTable_, this, nextLabel_);
+}
+
+QWidget* QtInspector::BuildClosedList() {
+  closedTitle_ = MakeTitle(QStringLiteral("Closed list"), this);
+  closedTable_ = MakeTable(closedModel_);
+  closedTable_->setItemDelegate(new ListCellDelegate(closedTable_));
+  WidenCellColumns(*closedTable_);
   connect(closedTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     session_.SelectCell(closedModel_.CellOfRow(index.row()));
   });
-  return lists;
+  return Titled(closedTitle_, closedTable_, this);
+}
+
+QWidget* QtInspector::BuildCellPanel() {
+  cellView_ = new QPlainTextEdit(this);
+  cellView_->setReadOnly(true);
+  cellView_->setFocusPolicy(Qt::NoFocus);
+  cellView_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  cellView_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(cellView_, &QPlainTextEdit::selectionChanged, this, [this] {
+    if (cellView_->textCursor().hasSelection()) copySource_ = cellView_;
+  });
+  return Titled(MakeTitle(QStringLiteral("Cell under the pointer"), this), cellView_, this);
 }
 
 QWidget* QtInspector::BuildStepAndPredict() {
@@ -212,9 +278,19 @@ QWidget* QtInspector::BuildComparison() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(MakeTitle(
-      QStringLiteral("All combinations on this map (click a row to search with it)"), box));
+  QLabel* title = MakeTitle(
+      QStringLiteral("All combinations on this map (click a row to search with it)"), box);
+  title->setWordWrap(true);
+  layout->addWidget(title);
   comparisonTable_ = MakeTable(comparisonModel_);
+  // The names and the verdicts wrap so that every column fits the window's width; the
+  // scroll bar says at once that more rows follow.
+  comparisonTable_->setWordWrap(true);
+  comparisonTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  comparisonTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  comparisonTable_->horizontalHeader()->setSectionResizeMode(comparisonModel_.columnCount() - 1,
+                                                             QHeaderView::Stretch);
+  comparisonTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   layout->addWidget(comparisonTable_, 1);
   connect(comparisonTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     const auto [heuristic, directions] = comparisonModel_.CombinationOfRow(index.row());
@@ -262,6 +338,9 @@ void QtInspector::Export(InspectorExport what) {
 }
 
 void QtInspector::Open() {
+  if (isMinimized()) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  }
   show();
   raise();
   activateWindow();
@@ -272,6 +351,11 @@ void QtInspector::PresentReplay(const InspectorContent& content) {
     const QSignalBlocker quiet(slider_);
     slider_->setRange(0, static_cast<int>(content.Last));
     slider_->setValue(static_cast<int>(content.Shown));
+  }
+  if (!stateBox_->hasFocus()) {
+    const QSignalBlocker quiet(stateBox_);
+    stateBox_->setRange(0, static_cast<int>(content.Last));
+    stateBox_->setValue(static_cast<int>(content.Shown));
   }
   stateLabel_->setText(QString::fromStdString(StateText(content.Shown, content.Last)));
   playButton_->setText(content.Playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
@@ -285,17 +369,29 @@ void QtInspector::PresentLists(const InspectorContent& content) {
   closedTable_->clearSelection();
   openTitle_->setText(QStringLiteral("Open list (%1)").arg(content.Open.size()));
   closedTitle_->setText(QStringLiteral("Closed list (%1)").arg(content.Closed.size()));
-  if (content.Next) {
-    const ListRow& row = content.Open[content.Next->Row];
-    nextLabel_->setText(QStringLiteral("Next choice: #%1 %2, %3")
-                            .arg(row.Insertion)
-                            .arg(QString::fromStdString(CellText(row.Cell)))
-                            .arg(QString::fromStdString(content.Next->Reason)));
-    openTable_->scrollTo(openModel_.index(static_cast<int>(content.Next->Row), 0));
-  } else {
-    nextLabel_->setText(content.Shown >= content.Last ? QStringLiteral("The search has ended.")
-                                                      : QString());
+  nextLabel_->setText(QStringFromWindows1252(NextChoiceSentence(content)));
+  nextRow_ = content.Next ? static_cast<int>(content.Next->Row) : -1;
+  FitNextRow();
+  if (nextRow_ >= 0) openTable_->scrollTo(openModel_.index(nextRow_, 0));
+}
+
+// Every row is one line high but the next choice's, whose reason wraps in the last column.
+void QtInspector::FitNextRow() {
+  QHeaderView& rows = *openTable_->verticalHeader();
+  // The view keeps a row's height across a reset of its model: the last state's next row
+  // goes back to one line.
+  if (grownRow_ >= 0 && grownRow_ < rows.count()) {
+    rows.resizeSection(grownRow_, rows.defaultSectionSize());
   }
+  grownRow_ = -1;
+  if (nextRow_ < 0 || nextRow_ >= openModel_.rowCount()) return;
+  const int column = openModel_.columnCount() - 1;
+  const QString reason = openModel_.index(nextRow_, column).data().toString();
+  const int width = std::max(1, openTable_->columnWidth(column) - 8);
+  const QRect text =
+      openTable_->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, reason);
+  rows.resizeSection(nextRow_, std::max(rows.defaultSectionSize(), text.height() + 6));
+  grownRow_ = nextRow_;
 }
 
 void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) {
@@ -323,8 +419,6 @@ void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) 
   }
   if (parts & InspectorPartSearch) {
     comparisonModel_.Show(content);
-    // Sixteen rows: measuring them all is cheap, and every header stays readable.
-    comparisonTable_->resizeColumnsToContents();
   }
 }
 
@@ -352,9 +446,57 @@ void QtInspector::CopyFromSource() {
   QGuiApplication::clipboard()->setText(text);
 }
 
+// The current row of the table last clicked moves; a row of the lists is then selected as a
+// click selects it, while the comparison's row only shows where it stands (a click on it
+// searches).
+void QtInspector::MoveThroughRows(int key) {
+  auto* table = qobject_cast<QTableView*>(copySource_);
+  if (table == nullptr) table = openTable_;
+  const int rows = table->model()->rowCount();
+  if (rows == 0) return;
+  const int page =
+      std::max(1, table->viewport()->height() / table->verticalHeader()->defaultSectionSize() - 1);
+  const int current = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
+  int step = 0;
+  switch (key) {
+    case Qt::Key_Up:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+      step = 1;
+      break;
+    case Qt::Key_PageUp:
+      step = -page;
+      break;
+    default:
+      step = page;
+      break;
+  }
+  const int row = current < 0 ? (step > 0 ? 0 : rows - 1) : std::clamp(current + step, 0, rows - 1);
+  const QModelIndex index = table->model()->index(row, 0);
+  table->setCurrentIndex(index);
+  table->selectRow(row);
+  table->scrollTo(index);
+  if (table == openTable_) session_.SelectCell(openModel_.CellOfRow(row));
+  if (table == closedTable_) session_.SelectCell(closedModel_.CellOfRow(row));
+}
+
+void QtInspector::resizeEvent(QResizeEvent* event) {
+  const QMargins margins = layout()->contentsMargins();
+  const bool roomy = width() - margins.left() - margins.right() >= wordsWidth_;
+  for (const StepButton& step : stepButtons_) step.Button->setText(roomy ? step.Words : step.Sign);
+  QWidget::resizeEvent(event);
+}
+
 void QtInspector::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     CopyFromSource();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_G && event->modifiers() == Qt::ControlModifier) {
+    stateBox_->setFocus(Qt::ShortcutFocusReason);
+    stateBox_->selectAll();
     event->accept();
     return;
   }
@@ -373,6 +515,12 @@ void QtInspector::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_Space:
       session_.TogglePlay();
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      MoveThroughRows(event->key());
       break;
     default:
       QWidget::keyPressEvent(event);

@@ -7,6 +7,8 @@
 #include <array>
 
 #include "core/Verdict.h"
+#include "inspector/InspectorWording.h"
+#include "platform/qt/QtText.h"
 
 namespace quillfen {
 namespace {
@@ -232,7 +234,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
     case 1:
       return QString::fromUtf8(DirectionsName(row.Directions).data());
     case 2:
-      return static_cast<qlonglong>(row.Result);
+      return QStringFromWindows1252(FoundWord(row));
     case 3:
       return static_cast<qlonglong>(row.NodeCount);
     case 4:
@@ -240,13 +242,11 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
     case 5:
       return static_cast<qlonglong>(row.PathLength);
     case 6:
-      return row.PathCost;
+      return QStringFromWindows1252(PathCostText(row));
     case 7:
       return OptionalCost(row.Optimum);
-    case 8: {
-      const std::string_view word = VerdictWord(row.Kind);
-      return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
-    }
+    case 8:
+      return QStringFromWindows1252(VerdictPlainWords(row.Kind));
     default:
       return {};
   }
@@ -254,9 +254,8 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
 
 QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const std::array<const char*, 9> Names = {"Heuristic", "Directions", "Result",
-                                                   "NodeCount", "Closed",     "PathLength",
-                                                   "Cost",      "Optimum",    "Verdict"};
+  static const std::array<const char*, 9> Names = {
+      "Heuristic", "Directions", "Found", "Nodes", "Closed", "Path", "Cost", "Optimum", "Verdict"};
   return section >= 0 && section < 9 ? QString::fromLatin1(Names[section]) : QVariant();
 }
 

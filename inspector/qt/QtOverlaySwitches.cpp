@@ -44,8 +44,14 @@ QtOverlaySwitches::QtOverlaySwitches(InspectorSession& session, QWidget* parent)
     : QWidget(parent), session_(session) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  // Two rows of switches, so that the inspector can be as narrow as the room beside the grid
+  // of a small screen.
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Draw on the map:"), this));
+  auto* secondRow = new QHBoxLayout;
+  auto* title = new QLabel(QStringLiteral("Draw on the map:"), this);
+  row->addWidget(title);
+  secondRow->addSpacing(title->sizeHint().width() + row->spacing());
   ties_ = MakeSwitch(QStringLiteral("&Ties"),
                      QStringLiteral("Every open record sharing the lowest F, the one chosen next "
                                     "apart"),
@@ -59,11 +65,13 @@ QtOverlaySwitches::QtOverlaySwitches(InspectorSession& session, QWidget* parent)
                                       "that stopped it and where a cut-off search fell behind"),
                        this);
   for (QCheckBox* box : {ties_, overestimates_, noPath_}) {
-    row->addWidget(box);
+    (box == noPath_ ? secondRow : row)->addWidget(box);
     connect(box, &QCheckBox::toggled, this, [this] { Apply(); });
   }
   row->addStretch(1);
+  secondRow->addStretch(1);
   layout->addLayout(row);
+  layout->addLayout(secondRow);
   layout->addWidget(BuildLegend());
 }
 

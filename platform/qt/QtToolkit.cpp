@@ -148,6 +148,10 @@ void QtToolkit::SetControlText(int id, std::string_view text) {
   }
 }
 
+void QtToolkit::SetWindowTitle(std::string_view title) {
+  window_->setWindowTitle(QStringFromWindows1252(title));
+}
+
 void QtToolkit::RequestClose() {
   queue_.push_back({EventCloseWindow, 0});
   // Every modal dialog goes, not only the one in front: a file dialog's question whether to

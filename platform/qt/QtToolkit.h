@@ -35,6 +35,7 @@ class QtToolkit final : public Toolkit {
   std::int64_t GetControlState(int id) const override;
   void SetControlState(int id, std::int64_t value) override;
   void SetControlText(int id, std::string_view text) override;
+  void SetWindowTitle(std::string_view title) override;
 
   // Queues a close request, as the window's close button does; every modal dialog that is
   // open is dismissed first, so that the request is taken as soon as the program polls again.

@@ -8,10 +8,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTextCursor>
@@ -145,6 +148,153 @@ TEST_F(InspectorWindowTest, KeysOfTheWindowStepJumpAndPlay) {
   inspector.StateSlider().setValue(3);
   Frame();
   EXPECT_EQ(session.Content().Shown, 3);
+}
+
+// A state typed into the state box is shown once Return is pressed, and the keys go back to
+// the replay.
+TEST_F(InspectorWindowTest, AStateTypedInIsShown) {
+  QSpinBox& box = inspector.StateBox();
+  EXPECT_EQ(box.maximum(), Last());
+  QTest::mouseClick(&box, Qt::LeftButton);
+  ASSERT_TRUE(box.hasFocus());
+  box.selectAll();
+  QTest::keyClicks(&box, "3");
+  EXPECT_EQ(session.Content().Shown, Last()) << "nothing happens while it is typed";
+  QTest::keyClick(&box, Qt::Key_Return);
+  Frame();
+  EXPECT_EQ(session.Content().Shown, 3);
+  EXPECT_FALSE(box.hasFocus());
+  Key(Qt::Key_Left);
+  EXPECT_EQ(session.Content().Shown, 2);
+  EXPECT_EQ(box.value(), 2);
+}
+
+// Up, Down, Page Up and Page Down move through the rows of the table last clicked, the open
+// list until then, and select a list's row as a click does.
+TEST_F(InspectorWindowTest, UpDownAndPageKeysMoveThroughATablesRows) {
+  Key(Qt::Key_Left);
+  QTableView& open = inspector.OpenTable();
+  Key(Qt::Key_Down);
+  EXPECT_EQ(open.currentIndex().row(), 0);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(open.currentIndex().row(), 1);
+  EXPECT_EQ(session.Content().Selected, session.Content().Open.at(1).Cell);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(open.currentIndex().row(), 0);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(open.currentIndex().row(), 0) << "the first row is as far as it goes";
+
+  QTableView& closed = inspector.ClosedTable();
+  ClickRow(closed, 3);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(closed.currentIndex().row(), 4);
+  EXPECT_EQ(session.Content().Selected, session.Content().Closed.at(4).Cell);
+  Key(Qt::Key_PageDown);
+  const int paged = closed.currentIndex().row();
+  EXPECT_GT(paged, 5);
+  EXPECT_TRUE(closed.rowViewportPosition(paged) >= 0 &&
+              closed.rowViewportPosition(paged) < closed.viewport()->height())
+      << "the row moved to is in view";
+  Key(Qt::Key_PageUp);
+  EXPECT_EQ(closed.currentIndex().row(), 4);
+  EXPECT_EQ(session.Content().Shown, Last() - 1) << "the keys leave the replay alone";
+}
+
+// At its default size it fits beside the grid on a 1920 x 1080 screen (671 pixels right of
+// the centred main window's grid, 1080 high, less the frame); it can be made as narrow as the
+// room beside the grid on a 1366 x 768 screen, where the stepping buttons show their signs.
+TEST_F(InspectorWindowTest, ItFitsBesideTheGridOnEveryScreenItIsMadeFor) {
+  EXPECT_LE(QtInspector::DefaultSize().width(), 660);
+  EXPECT_LE(QtInspector::DefaultSize().height(), 1040);
+  EXPECT_EQ(inspector.size(), QtInspector::DefaultSize());
+  // At that size nothing is cut: no table and no line of the cell panel needs scrolling
+  // sideways, the comparison's rows scroll with a bar in view.
+  Key(Qt::Key_Left);
+  pointer.MoveTo(5 * 32 + 3, 12 * 32 + 3);
+  Frame();
+  QCoreApplication::processEvents();
+  for (QAbstractScrollArea* part : std::initializer_list<QAbstractScrollArea*>{
+           &inspector.OpenTable(), &inspector.ClosedTable(), &inspector.ComparisonTable(),
+           &inspector.CellView()}) {
+    EXPECT_EQ(part->horizontalScrollBar()->maximum(), 0) << part->metaObject()->className();
+  }
+  EXPECT_TRUE(inspector.ComparisonTable().verticalScrollBar()->isVisible());
+  const auto* first = inspector.findChild<QPushButton*>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->text(), "|< First");
+  EXPECT_LE(inspector.minimumSizeHint().width(), 392);
+  EXPECT_LE(inspector.minimumSizeHint().height(), 740);
+  inspector.resize(392, 740);
+  EXPECT_EQ(inspector.width(), 392);
+  EXPECT_EQ(first->text(), "|<");
+  inspector.resize(QtInspector::DefaultSize());
+  EXPECT_EQ(first->text(), "|< First");
+}
+
+// Without a heuristic many records share the lowest F: the next choice's reason is long, and
+// its row grows until the whole reason shows in the "Next" column; the other rows stay one
+// line high.
+TEST_F(InspectorWindowTest, ALongReasonForTheNextChoiceWrapsInItsRow) {
+  session.ChooseCombination(0, 1);
+  Frame();
+  Key(Qt::Key_Home);
+  const InspectorContent& content = session.Content();
+  while (content.Shown < Last() &&
+         !(content.Next && content.Next->Reason.find("inserted first") != std::string::npos)) {
+    Key(Qt::Key_Right);
+  }
+  ASSERT_TRUE(content.Next.has_value());
+  QTableView& open = inspector.OpenTable();
+  const int next = static_cast<int>(content.Next->Row);
+  const int column = open.model()->columnCount() - 1;
+  const QString reason = Text(open, next, column);
+  ASSERT_GT(open.fontMetrics().horizontalAdvance(reason), open.columnWidth(column))
+      << "a reason that would not fit on one line";
+  const QRect wrapped = open.fontMetrics().boundingRect(
+      QRect(0, 0, open.columnWidth(column) - 8, 0), Qt::TextWordWrap, reason);
+  EXPECT_GE(open.rowHeight(next), wrapped.height());
+  EXPECT_EQ(open.rowHeight(next == 0 ? 1 : 0), open.verticalHeader()->defaultSectionSize());
+  // A step back or on, only the next choice's row is higher than one line.
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right}) {
+    Key(key);
+    const int now = content.Next ? static_cast<int>(content.Next->Row) : -1;
+    for (int row = 0; row < open.model()->rowCount(); ++row) {
+      if (row != now) {
+        ASSERT_EQ(open.rowHeight(row), open.verticalHeader()->defaultSectionSize()) << row;
+      }
+    }
+  }
+}
+
+TEST_F(InspectorWindowTest, OneStatePerSecondIsSaidInTheSingular) {
+  EXPECT_EQ(inspector.SpeedBox().itemText(0), "1 state/s");
+  EXPECT_EQ(inspector.SpeedBox().itemText(1), "2 states/s");
+}
+
+// "Inspector…" and I bring a minimised inspector back.
+TEST_F(InspectorWindowTest, OpeningBringsAMinimisedWindowBack) {
+  inspector.showMinimized();
+  ASSERT_TRUE(inspector.isMinimized());
+  QTest::mouseClick(toolkit.Control(InspectorButton), Qt::LeftButton);
+  Frame();
+  EXPECT_FALSE(inspector.isMinimized());
+  EXPECT_TRUE(inspector.isVisible());
+}
+
+// A row without a path shows a dash for its cost, and every verdict is in words.
+TEST_F(InspectorWindowTest, TheComparisonSaysInWordsWhyARowFoundNoPath) {
+  const CellRef target{static_cast<std::int32_t>(world.State.TargetX),
+                       static_cast<std::int32_t>(world.State.TargetY)};
+  pointer.MoveTo(target.X * 32 + 16, target.Y * 32 + 16);
+  keyboard.Hold(KeyW);  // a wall on the target; Autopath searches again
+  Frame();
+  keyboard.Release(KeyW);
+  Frame();
+  QTableView& table = inspector.ComparisonTable();
+  ASSERT_EQ(table.model()->rowCount(), 16);
+  EXPECT_EQ(Text(table, 0, 2), "no");
+  EXPECT_EQ(Text(table, 0, 6), QString::fromUtf8("\u2013"));
+  EXPECT_EQ(Text(table, 0, 8), "the target is a wall");
 }
 
 QString Clipboard() {

@@ -96,6 +96,14 @@ class ScriptedToolkit final : public Toolkit {
     if (history_ == TextHistory::Kept) control.TextWrites.push_back(control.Text);
   }
 
+  // The main window's caption as the program last set it, and how often it set one.
+  void SetWindowTitle(std::string_view title) override {
+    title_.assign(title);
+    ++titleWrites_;
+  }
+  const std::string& Title() const { return title_; }
+  int TitleWrites() const { return titleWrites_; }
+
   std::int64_t PollEvent() override {
     ++polls_;
     if (events_.empty()) return EventNone;
@@ -133,6 +141,8 @@ class ScriptedToolkit final : public Toolkit {
   std::deque<Event> events_;
   int lastId_ = 0;
   int polls_ = 0;
+  std::string title_ = "Quillfen";  // as the main window is created
+  int titleWrites_ = 0;
 };
 
 }  // namespace quillfen

@@ -8,6 +8,7 @@
 #include "core/Search.h"
 #include "core/WorldCopy.h"
 #include "inspector/InspectorSession.h"
+#include "inspector/InspectorWording.h"
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
 #include "render/StatisticsLine.h"
@@ -26,6 +27,7 @@ class FakeInspectorWindow final : public InspectorWindow {
     ++opens;
   }
   bool IsOpen() const override { return open; }
+  bool HasPointer() const override { return hasPointer; }
   void Present(const InspectorContent& content, std::uint32_t parts) override {
     shown = content;
     lastParts = parts;
@@ -33,6 +35,7 @@ class FakeInspectorWindow final : public InspectorWindow {
   }
 
   bool open = false;
+  bool hasPointer = false;
   int opens = 0;
   int presents = 0;
   std::uint32_t lastParts = 0;
@@ -204,7 +207,9 @@ TEST_F(InspectorSessionTest, BeforeAnySearchThereIsNothingToReplay) {
   OpenInspector();
   EXPECT_EQ(window.shown.Last, 0);
   EXPECT_TRUE(window.shown.Open.empty());
-  EXPECT_FALSE(window.shown.VerdictText.empty());
+  EXPECT_FALSE(window.shown.HasComparison);
+  EXPECT_EQ(window.shown.VerdictText, "No search has run yet.");
+  EXPECT_EQ(NextChoiceSentence(window.shown), "") << "one sentence, the verdict's, says so";
   EXPECT_FALSE(AnySearchRan());
 }
 
@@ -359,6 +364,51 @@ TEST_F(InspectorSessionTest, TheInspectorButtonOpensTheWindowAndChangesNothingEl
   EXPECT_EQ(world.State.Tool, ToolNone);
 }
 
+// Saving the map or the picture of the shown state changes nothing the replay is made from,
+// so it stays where it stands (the picture is of that state); opening a map does not.
+TEST_F(InspectorSessionTest, SavingLeavesTheReplayWhereItStands) {
+  SearchDefaultMap();
+  OpenInspector();
+  for (const int button : {SaveMapButton, SavePictureButton, InspectorButton}) {
+    SCOPED_TRACE(button);
+    session.GoTo(2);
+    SessionFrames(1);
+    toolkit.Click(button);
+    SessionFrames(1);
+    EXPECT_EQ(window.shown.Shown, 2);
+  }
+  toolkit.Click(OpenMapButton);
+  SessionFrames(1);
+  EXPECT_EQ(window.shown.Shown, window.shown.Last);
+}
+
+// The caption is the program's own until the open inspector shows an earlier state; it
+// follows in the next frame and is the program's own again at the end.
+TEST_F(InspectorSessionTest, TheMainWindowsCaptionNamesTheStateShownBeforeTheEnd) {
+  SearchDefaultMap();
+  Tap(KeyComma);  // a replayed state, the inspector closed
+  SessionFrames(1);
+  EXPECT_EQ(toolkit.TitleWrites(), 0);
+  OpenInspector();
+  session.GoTo(2);
+  SessionFrames(2);
+  const std::int64_t last = session.Replayed().Last();
+  EXPECT_EQ(toolkit.Title(), "Quillfen \x97 state 2 of " + std::to_string(last));
+  Tap(KeyFullStop);
+  EXPECT_EQ(toolkit.Title(), "Quillfen \x97 state 3 of " + std::to_string(last));
+  session.GoToLast();
+  SessionFrames(2);
+  EXPECT_EQ(toolkit.Title(), "Quillfen");
+  const int writes = toolkit.TitleWrites();
+  SessionFrames(3);
+  EXPECT_EQ(toolkit.TitleWrites(), writes) << "written only when it changes";
+  session.GoTo(1);
+  SessionFrames(1);
+  window.open = false;  // the user closes the inspector
+  SessionFrames(2);
+  EXPECT_EQ(toolkit.Title(), "Quillfen");
+}
+
 TEST_F(InspectorSessionTest, AChosenCombinationSetsBothCombosAndSearchesAsTheirChangeWould) {
   SearchDefaultMap();
   OpenInspector();
@@ -398,10 +448,18 @@ TEST_F(InspectorSessionTest, ASelectedRowMarksItsCellAndTheCellUnderThePointerIs
   EXPECT_NE(window.shown.CellText.find("Cell (4, 12): free"), std::string::npos);
   EXPECT_NE(window.shown.CellText.find("Closed record"), std::string::npos);
   EXPECT_NE(window.shown.CellText.find("On the path"), std::string::npos);
-  // Over the panel the last cell over the scene stays.
+  // Over the panel the last cell over the scene stays, and so it does over the inspector
+  // where the user moved it over the scene.
   pointer.MoveTo(900, 300);
   SessionFrames(1);
   EXPECT_EQ(window.shown.Inspected, (CellRef{4, 12}));
+  window.hasPointer = true;
+  PointAtCell(6, 12);
+  SessionFrames(1);
+  EXPECT_EQ(window.shown.Inspected, (CellRef{4, 12}));
+  window.hasPointer = false;
+  SessionFrames(1);
+  EXPECT_EQ(window.shown.Inspected, (CellRef{6, 12}));
 }
 
 // With the inspector never opened and its keys never pressed, every frame draws and does

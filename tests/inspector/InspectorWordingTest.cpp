@@ -1,0 +1,67 @@
+#include "inspector/InspectorWording.h"
+
+#include <gtest/gtest.h>
+
+namespace quillfen {
+namespace {
+
+TEST(InspectorWording, SpeedsAreCountedInStatesPerSecondOneInTheSingular) {
+  EXPECT_EQ(SpeedText(1), "1 state/s");
+  EXPECT_EQ(SpeedText(2), "2 states/s");
+  EXPECT_EQ(SpeedText(10000), "10000 states/s");
+}
+
+// The caption names the state only while the open inspector shows one before the end; the
+// em dash is the program's Windows-1252 byte.
+TEST(InspectorWording, TheMainWindowsCaptionNamesAStateBeforeTheEnd) {
+  struct Case {
+    bool open, loaded;
+    std::int64_t shown, last;
+    const char* title;
+  };
+  const Case cases[] = {
+      {true, true, 3, 20, "Quillfen \x97 state 3 of 20"},
+      {true, true, 0, 20, "Quillfen \x97 state 0 of 20"},
+      {true, true, 20, 20, "Quillfen"},
+      {false, true, 3, 20, "Quillfen"},
+      {true, false, 0, 0, "Quillfen"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MainWindowTitle(c.open, c.loaded, c.shown, c.last), c.title)
+        << c.open << c.loaded << ' ' << c.shown;
+  }
+}
+
+TEST(InspectorWording, TheNextChoiceSentenceIsEmptyBeforeAnySearch) {
+  InspectorContent content;
+  EXPECT_EQ(NextChoiceSentence(content), "");
+  content.SearchShown = true;
+  EXPECT_EQ(NextChoiceSentence(content), "The search has ended.");
+  content.Last = 4;
+  content.Shown = 2;
+  ListRow row;
+  row.Insertion = 7;
+  row.Cell = {3, 4};
+  row.F = 50;
+  content.Open = {row};
+  content.Next = NextChoice{0, "next: lowest F (50)"};
+  EXPECT_EQ(NextChoiceSentence(content), "Next choice: #7 (3, 4), next: lowest F (50)");
+}
+
+TEST(InspectorWording, ARowWithoutAPathHasADashForItsCostAndSaysWhyInWords) {
+  ComparisonRow found;
+  found.Result = 1;
+  found.PathCost = 140;
+  EXPECT_EQ(PathCostText(found), "140");
+  EXPECT_EQ(FoundWord(found), "yes");
+  ComparisonRow none;
+  none.Result = 0;
+  EXPECT_EQ(PathCostText(none), "\x96");
+  EXPECT_EQ(FoundWord(none), "no");
+  EXPECT_EQ(VerdictPlainWords(Verdict::TargetWall), "the target is a wall");
+  EXPECT_EQ(VerdictPlainWords(Verdict::StartOutside), "the start is outside the grid");
+  EXPECT_EQ(VerdictPlainWords(Verdict::Outside), "the target is outside the grid");
+}
+
+}  // namespace
+}  // namespace quillfen
