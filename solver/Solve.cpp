@@ -10,7 +10,9 @@
 #include "commandline/ProgramCommandLine.h"
 #include "core/StartUp.h"
 #include "maps/MapLoad.h"
+#include "platform/MemorySize.h"
 #include "solver/Judgement.h"
+#include "solver/MapWorld.h"
 #include "solver/Scenarios.h"
 #include "solver/SearchReport.h"
 #include "solver/SolveExports.h"
@@ -39,6 +41,26 @@ std::optional<CellArea> CropOf(const SolveOptions& options, const LoadedMap& map
                     std::min(octile->height, OctileRowsKept)};
   }
   return CellArea{state.Columns, state.Rows};
+}
+
+// What the solver does only on the window's grid: pictures and exports draw its scene, and a
+// cell size lays out its grid.
+std::string RefusedForAWholeMap(const SolveOptions& options, const World& world) {
+  if (!SearchesAWholeMap(world)) return {};
+  const bool drawn = !options.pngPath.empty() || !options.animationPath.empty() ||
+                     !options.worksheetPath.empty() || !options.tracePath.empty() ||
+                     !options.octilePath.empty();
+  const std::string size =
+      std::to_string(world.State.Columns) + " x " + std::to_string(world.State.Rows) + " cells";
+  if (drawn) {
+    return "pictures and exports are made of maps the window's grid holds (" +
+           std::to_string(OctileColumnsKept) + " x " + std::to_string(OctileRowsKept) +
+           " cells at most); this map has " + size;
+  }
+  if (options.fieldSize)
+    return "--size lays out the window's grid; this map of " + size +
+           " is searched whole at no cell size";
+  return {};
 }
 
 // The searches --repeat asks for, the last one's progress kept; with --time each one timed.
@@ -80,9 +102,18 @@ int SolveOneMap(const SolveOptions& options, std::ostream& report, std::ostream&
     err << map.error << "\n";
     return SolveBadInput;
   }
-  auto world = std::make_unique<World>();
-  InitialiseDefaultState(*world);
-  if (const std::string note = ApplyLoadedMap(map, *world); !note.empty()) err << note << "\n";
+  std::unique_ptr<World> world;
+  std::string note;
+  if (const std::string error = PutMapInWorld(map, world, PhysicalMemoryBytes(), note);
+      !error.empty()) {
+    err << Program << error << "\n";
+    return SolveBadInput;
+  }
+  if (!note.empty()) err << note << "\n";
+  if (const std::string refused = RefusedForAWholeMap(options, *world); !refused.empty()) {
+    err << Program << refused << "\n";
+    return SolveBadInput;
+  }
   ApplySettings(options, *world);
   AppState& state = world->State;
   std::vector<std::int64_t> nanoseconds;

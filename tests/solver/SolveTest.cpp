@@ -316,7 +316,7 @@ TEST(Solve, CellSizeOfTheCommandLineActsAsTheTrackBarDoes) {
   EXPECT_EQ(err.str(), "");
 }
 
-TEST(Solve, OctileMapIsSearchedAndACutOneSaysSo) {
+TEST(Solve, OctileMapIsSearchedWholeHoweverWide) {
   const TempFile small("room.map",
                        "type octile\nheight 4\nwidth 5\nmap\nS....\n.@@@.\n.@T@.\n...@G\n");
   const Outcome found = Solve({small.Path()});
@@ -327,15 +327,21 @@ TEST(Solve, OctileMapIsSearchedAndACutOneSaysSo) {
   EXPECT_TRUE(found.lines[3].starts_with("path 4,3 ")) << found.lines[3];
   EXPECT_TRUE(found.lines[3].ends_with(" 0,0")) << found.lines[3];
 
-  std::string wide = "type octile\nheight 2\nwidth 300\nmap\n";
-  wide += std::string(300, '.') + "\n" + std::string(300, '.') + "\n";
-  const TempFile cut("wide.map", wide);
-  const Outcome outcome = Solve({cut.Path()});
-  EXPECT_EQ(outcome.status, SolveSucceeded);
-  EXPECT_EQ(outcome.err, cut.Path() +
-                             ": the map of 300 x 2 cells is larger than the grid; only its top "
-                             "left 206 x 2 cells are used\n");
+  // Wider than the window's grid: searched whole, nothing cut. The ends are those the window
+  // gives the map within its top left 206 x 192 cells, (0, 0) and (205, 2), and the one way
+  // between them leads past column 206, through the gap at (299, 1).
+  const std::string open(300, '.');
+  const TempFile whole("wide.map", "type octile\nheight 3\nwidth 300\nmap\n" + open + "\n" +
+                                       std::string(299, '@') + ".\n" + open + "\n");
+  const Outcome outcome = Solve({whole.Path(), "--summary", "--optimal"});
+  ASSERT_EQ(outcome.status, SolveSucceeded) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(outcome.lines[0], "result 1");
+  const std::vector<std::string> judged(outcome.lines.end() - 4, outcome.lines.end());
+  // 299 + 2 + 94 straight steps: no diagonal leaves row 0, and the guard vetoes those round
+  // the gap.
+  EXPECT_EQ(judged[0], "pathcost 3950");
+  EXPECT_EQ(judged[3], "verdict optimal");
 }
 
 TEST(Solve, OptimalJudgesTheCompleteSearch) {
