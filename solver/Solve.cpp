@@ -58,7 +58,7 @@ std::string RefusedForAWholeMap(const SolveOptions& options, const World& world)
            " cells at most); this map has " + size;
   }
   if (options.fieldSize)
-    return "--size lays out the window's grid; this map of " + size +
+    return "--fieldsize lays out the window's grid; this map of " + size +
            " is searched whole at no cell size";
   return {};
 }
@@ -90,8 +90,8 @@ std::int64_t Median(std::vector<std::int64_t> values) {
 }
 
 // One map: searched, drawn and reported. Returns the exit status; the report goes to `report`.
-int SolveOneMap(const SolveOptions& options, std::ostream& report, std::ostream& err,
-                const SolverFacilities& facilities) {
+int SolveOneMap(const ProgramCommandLine& program, const SolveOptions& options,
+                std::ostream& report, std::ostream& err, const SolverFacilities& facilities) {
   const ScenePictureWriter& writePicture = facilities.writePicture;
   if (!options.pngPath.empty() && !writePicture) {
     err << Program << "this build cannot draw pictures (--png)\n";
@@ -113,6 +113,9 @@ int SolveOneMap(const SolveOptions& options, std::ostream& report, std::ostream&
   if (const std::string refused = RefusedForAWholeMap(options, *world); !refused.empty()) {
     err << Program << refused << "\n";
     return SolveBadInput;
+  }
+  if (const std::string beyond = EndsBeyondTheMap(options, *world); !beyond.empty()) {
+    return RefuseCommandLine(program, beyond, err);
   }
   ApplySettings(options, *world);
   AppState& state = world->State;
@@ -172,7 +175,7 @@ int RunSolve(const std::vector<std::string>& arguments, std::ostream& out, std::
     // A scenario run writes each line as it is done.
     return ReportedStatus(RunScenarios(parsed.options, out, err, facilities.progress), out, err);
   } else {
-    status = SolveOneMap(parsed.options, report, err, facilities);
+    status = SolveOneMap(program, parsed.options, report, err, facilities);
   }
   if (status != SolveSucceeded) return status;
   out << report.str();

@@ -344,6 +344,69 @@ TEST(Solve, OctileMapIsSearchedWholeHoweverWide) {
   EXPECT_EQ(judged[3], "verdict optimal");
 }
 
+// Which cells --start and --target may take is the map's: on the window's grid those of the
+// smallest cell size, on a whole map its own grid; beyond them one line and status 2.
+TEST(Solve, EndsAreCheckedAgainstTheMapsOwnGrid) {
+  const std::string open(300, '.');
+  const TempFile wide("wide.map", "type octile\nheight 3\nwidth 300\nmap\n" + open + "\n" + open +
+                                      "\n" + open + "\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;  // empty: the search runs
+  };
+  const std::string own = Examples + "/default.map";
+  for (const Case& c : std::vector<Case>{
+           {{own, "--target", "206", "0"},
+            "--target 206 0 is not within columns 0 to 205 and rows 0 to 191"},
+           {{own, "--start", "0", "-1"},
+            "--start 0 -1 is not within columns 0 to 205 and rows 0 to 191"},
+           {{own, "--start", "205", "191"}, ""},
+           {{wide.Path(), "--target", "300", "0"},
+            "--target 300 0 is not within columns 0 to 299 and rows 0 to 2"},
+           {{wide.Path(), "--start", "299", "2", "--target", "0", "0"}, ""},
+       }) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--summary");
+    const Outcome outcome = Solve(arguments);
+    if (c.error.empty()) {
+      EXPECT_EQ(outcome.status, SolveSucceeded) << outcome.err;
+      EXPECT_EQ(outcome.err, "");
+    } else {
+      EXPECT_EQ(outcome.status, SolveBadInput);
+      EXPECT_EQ(outcome.err, "quillfen-solve: " + c.error + " (see --help)\n");
+      EXPECT_TRUE(outcome.lines.empty());
+    }
+  }
+  const Outcome across =
+      Solve({wide.Path(), "--start", "299", "2", "--target", "0", "0", "--summary", "--optimal"});
+  EXPECT_EQ(across.lines[0], "result 1");
+  EXPECT_EQ(across.lines.end()[-4], "pathcost 2998");  // 297 straight steps and two diagonals
+}
+
+// A map beyond the largest the solver searches whole, and the scene and exports of a whole
+// map, which the window's grid does not hold: one line and status 2.
+TEST(Solve, MapsBeyondTheLimitAndPicturesOfWholeMapsAreRefused) {
+  const TempFile huge("huge.map",
+                      "type octile\nheight 1\nwidth 8193\nmap\n" + std::string(8193, '.') + "\n");
+  const Outcome beyond = Solve({huge.Path()});
+  EXPECT_EQ(beyond.status, SolveBadInput);
+  EXPECT_EQ(beyond.err, "quillfen-solve: " + huge.Path() +
+                            ": the map of 8193 x 1 cells is larger than the 8192 x 8192 cells the "
+                            "solver searches\n");
+  const TempFile wide("wide.map",
+                      "type octile\nheight 1\nwidth 300\nmap\n" + std::string(300, '.') + "\n");
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{wide.Path(), "--png", "scene.png"},
+                                             {wide.Path(), "--trace", "trace.json"},
+                                             {wide.Path(), "--fieldsize", "8"}}) {
+    const Outcome refused = Solve(arguments);
+    EXPECT_EQ(refused.status, SolveBadInput) << arguments[1];
+    EXPECT_TRUE(refused.lines.empty());
+    EXPECT_TRUE(refused.err.starts_with("quillfen-solve: ")) << refused.err;
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
+  }
+}
+
 TEST(Solve, OptimalJudgesTheCompleteSearch) {
   struct Case {
     std::vector<std::string> arguments;
