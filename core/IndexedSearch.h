@@ -148,8 +148,9 @@ class IndexedSearch {
 
   // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
   std::size_t TakeLowestF() {
-    std::uint32_t cell;
-    while (order_.TryPopFirst(cell)) {
+    std::uint32_t entry;
+    while (order_.TryPopFirst(entry)) {
+      const std::uint32_t cell = CellOfEntry(entry);
       // A cell that is no longer open was moved to the closed list by a cheaper way.
       if (words_[cell] > 0) return cell;
     }
@@ -322,9 +323,21 @@ class IndexedSearch {
     words_[cell] = g;
     open_[cell] =
         C::OpenCell{parent, h, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-    order_.Push(g + h, static_cast<std::uint32_t>(cell));
+    order_.Push(g + h, Extent::Fixed ? static_cast<std::uint32_t>(cell) : insertions_);
     inserted_[insertions_++] = static_cast<std::uint32_t>(cell);
     if constexpr (Traced) insertionOfCell_[cell] = insertions_;
+  }
+
+  // The queue's entries are cells on the window's maps, whose links all stay in the caches. On
+  // a large map they are insertion numbers instead: the links of the queue are then written
+  // one after the other as cells open, and read back in much the same order, where links by
+  // cell would lie as far apart as the cells, a miss of the caches at nearly every choice.
+  [[gnu::always_inline]] std::uint32_t CellOfEntry(std::uint32_t entry) const {
+    if constexpr (Extent::Fixed) {
+      return entry;
+    } else {
+      return inserted_[entry];
+    }
   }
 
   // Every closed record but the start's came from an open one.

@@ -34,7 +34,7 @@ struct SearchScratch {
   // straight way across it; its searches make more when they need it.
   static constexpr std::size_t FirstFRoomOf(CellArea mapArea) {
     return std::min(FBoundOf(mapArea),
-                    static_cast<std::size_t>(16 * 14 * (mapArea.Columns + mapArea.Rows)));
+                    static_cast<std::size_t>(mapArea.Columns + mapArea.Rows) * 16 * 14);
   }
 
   explicit SearchScratch(CellArea mapArea = MapArea)
