@@ -9,11 +9,13 @@
 
 namespace quillfen {
 
-// What the solver may hold for one map searched whole, per cell: the walls and the closed
-// cells (8 bytes each), the search's word, open slot, insertion and queue link (28), the
-// verdict's least cost and record (12) and the benchmarks' own cost (11). The memory a map
-// would need is this times its cells, which must stay within the machine's.
-inline constexpr std::uint64_t WholeMapBytesPerCell = 8 + 8 + 28 + 12 + 11;
+// What the solver may hold for one map searched whole, per cell, at most: in each of two worlds
+// (the one searched and the verdict's copy) the walls and the closed cells (8 bytes each), the
+// search's word, open slot, insertions and queue link (32) and a record of the lists (48);
+// the verdict's least cost and record (12) and the benchmarks' own cost (11). The memory a
+// map would need is this times its cells, which must stay within the machine's. (A search
+// across an 8192 x 8192 map with 10 % walls and its verdict peak at some 150 bytes a cell.)
+inline constexpr std::uint64_t WholeMapBytesPerCell = 2 * (8 + 8 + 32 + 48) + 12 + 11;
 
 // Puts a good map into `world` at start-up's state, as the solver searches it: a map of the
 // own format, or an octile map the window's grid holds, into the window's maps, as the window
