@@ -42,9 +42,10 @@ void MakeWorld(std::unique_ptr<World>& world, CellArea area) {
 }  // namespace
 
 std::string PutMapInWorld(const LoadedMap& map, std::unique_ptr<World>& world,
-                          std::optional<std::uint64_t> memoryBytes, std::string& note) {
+                          std::optional<std::uint64_t> memoryBytes, std::string& note,
+                          bool windowGrid) {
   const auto* octile = std::get_if<OctileMap>(&map.map);
-  if (octile == nullptr || FitsTheGrid(*octile)) {
+  if (octile == nullptr || windowGrid || FitsTheGrid(*octile)) {
     MakeWorld(world, MapArea);
     InitialiseDefaultState(*world);
     note = ApplyLoadedMap(map, *world);

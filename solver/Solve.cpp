@@ -43,24 +43,12 @@ std::optional<CellArea> CropOf(const SolveOptions& options, const LoadedMap& map
   return CellArea{state.Columns, state.Rows};
 }
 
-// What the solver does only on the window's grid: pictures and exports draw its scene, and a
-// cell size lays out its grid.
-std::string RefusedForAWholeMap(const SolveOptions& options, const World& world) {
-  if (!SearchesAWholeMap(world)) return {};
-  const bool drawn = !options.pngPath.empty() || !options.animationPath.empty() ||
-                     !options.worksheetPath.empty() || !options.tracePath.empty() ||
-                     !options.octilePath.empty();
-  const std::string size =
-      std::to_string(world.State.Columns) + " x " + std::to_string(world.State.Rows) + " cells";
-  if (drawn) {
-    return "pictures and exports are made of maps the window's grid holds (" +
-           std::to_string(OctileColumnsKept) + " x " + std::to_string(OctileRowsKept) +
-           " cells at most); this map has " + size;
-  }
-  if (options.fieldSize)
-    return "--fieldsize lays out the window's grid; this map of " + size +
-           " is searched whole at no cell size";
-  return {};
+// Pictures and exports draw the window's scene, and a cell size lays out the window's grid:
+// with any of them a map is laid out as the window lays it out, a large one cut.
+bool OnTheWindowsGrid(const SolveOptions& options) {
+  return !options.pngPath.empty() || !options.animationPath.empty() ||
+         !options.worksheetPath.empty() || !options.tracePath.empty() ||
+         !options.octilePath.empty() || options.fieldSize.has_value();
 }
 
 // The searches --repeat asks for, the last one's progress kept; with --time each one timed.
@@ -104,16 +92,13 @@ int SolveOneMap(const ProgramCommandLine& program, const SolveOptions& options,
   }
   std::unique_ptr<World> world;
   std::string note;
-  if (const std::string error = PutMapInWorld(map, world, PhysicalMemoryBytes(), note);
+  if (const std::string error =
+          PutMapInWorld(map, world, PhysicalMemoryBytes(), note, OnTheWindowsGrid(options));
       !error.empty()) {
     err << Program << error << "\n";
     return SolveBadInput;
   }
   if (!note.empty()) err << note << "\n";
-  if (const std::string refused = RefusedForAWholeMap(options, *world); !refused.empty()) {
-    err << Program << refused << "\n";
-    return SolveBadInput;
-  }
   if (const std::string beyond = EndsBeyondTheMap(options, *world); !beyond.empty()) {
     return RefuseCommandLine(program, beyond, err);
   }

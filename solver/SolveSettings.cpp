@@ -29,7 +29,8 @@ std::string EndsBeyondTheMap(const SolveOptions& options, const World& world) {
 void ApplySettings(const SolveOptions& options, World& world) {
   AppState& state = world.State;
   // A whole map's grid is the map itself, at no cell size of the window's (a single map's run
-  // refuses --fieldsize for it; a scenario run applies it to the maps the window's grid holds).
+  // lays a map out as the window does when --fieldsize is given; a scenario run applies it to
+  // the maps the window's grid holds).
   if (options.fieldSize && HasWindowMaps(world)) {
     ChangeFieldSize(state, StepOfFieldSize(*options.fieldSize));
   }

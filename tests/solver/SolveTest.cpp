@@ -383,9 +383,10 @@ TEST(Solve, EndsAreCheckedAgainstTheMapsOwnGrid) {
   EXPECT_EQ(across.lines.end()[-4], "pathcost 2998");  // 297 straight steps and two diagonals
 }
 
-// A map beyond the largest the solver searches whole, and the scene and exports of a whole
-// map, which the window's grid does not hold: one line and status 2.
-TEST(Solve, MapsBeyondTheLimitAndPicturesOfWholeMapsAreRefused) {
+// A map beyond the largest the solver searches whole: one line and status 2. Pictures,
+// exports and a cell size are of the window's grid: with them a large map is cut as the
+// window cuts it, with the window's note.
+TEST(Solve, MapsBeyondTheLimitAreRefusedAndPicturesShowTheWindowsCut) {
   const TempFile huge("huge.map",
                       "type octile\nheight 1\nwidth 8193\nmap\n" + std::string(8193, '.') + "\n");
   const Outcome beyond = Solve({huge.Path()});
@@ -395,16 +396,18 @@ TEST(Solve, MapsBeyondTheLimitAndPicturesOfWholeMapsAreRefused) {
                             "solver searches\n");
   const TempFile wide("wide.map",
                       "type octile\nheight 1\nwidth 300\nmap\n" + std::string(300, '.') + "\n");
-  for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{wide.Path(), "--png", "scene.png"},
-                                             {wide.Path(), "--trace", "trace.json"},
-                                             {wide.Path(), "--fieldsize", "8"}}) {
-    const Outcome refused = Solve(arguments);
-    EXPECT_EQ(refused.status, SolveBadInput) << arguments[1];
-    EXPECT_TRUE(refused.lines.empty());
-    EXPECT_TRUE(refused.err.starts_with("quillfen-solve: ")) << refused.err;
-    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
-  }
+  const std::string cutNote = wide.Path() +
+                              ": the map of 300 x 1 cells is larger than the grid; only its top "
+                              "left 206 x 1 cells are used\n";
+  EXPECT_EQ(Solve({wide.Path(), "--summary"}).err, "");
+  const Outcome sized = Solve({wide.Path(), "--fieldsize", "8", "--summary"});
+  EXPECT_EQ(sized.status, SolveSucceeded);
+  EXPECT_EQ(sized.err, cutNote);
+  PictureRequest request;
+  const Outcome drawn = Solve({wide.Path(), "--png", "scene.png"}, Recording(request, true));
+  EXPECT_EQ(drawn.status, SolveSucceeded);
+  EXPECT_EQ(drawn.err, cutNote);
+  EXPECT_EQ(request.calls, 1);
 }
 
 TEST(Solve, OptimalJudgesTheCompleteSearch) {
