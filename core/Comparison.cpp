@@ -74,7 +74,7 @@ struct SharedWork {
 // heaviest searches, those without a heuristic, go first, until none is left.
 std::exception_ptr Work(SharedWork& work, ComparisonScratch& scratch, std::size_t thread) {
   try {
-    World& world = scratch.WorldOf(thread);
+    World& world = scratch.WorldOf(thread, work.world.WallMap.Area());
     for (std::size_t combination = work.next++; combination < CombinationCount;
          combination = work.next++) {
       work.rows[combination] = SearchAndJudge(work.world, world, combination, work.costs);

@@ -18,9 +18,13 @@ std::size_t TeamSize(std::size_t threads) {
 ComparisonScratch::ComparisonScratch(std::size_t threads)
     : worlds_(TeamSize(threads)), team_(worlds_.size()) {}
 
-World& ComparisonScratch::WorldOf(std::size_t thread) {
+World& ComparisonScratch::WorldOf(std::size_t thread, CellArea mapArea) {
   std::unique_ptr<World>& world = worlds_.at(thread);
-  if (!world) world = std::make_unique<World>();
+  if (!world || world->WallMap.Area().Columns != mapArea.Columns ||
+      world->WallMap.Area().Rows != mapArea.Rows) {
+    world.reset();  // the one kept goes first: a large map's world is large
+    world = std::make_unique<World>(mapArea);
+  }
   return *world;
 }
 

@@ -22,8 +22,9 @@ class ComparisonScratch {
   std::size_t Threads() const { return team_.Size(); }
   ThreadTeam& Team() { return team_; }
 
-  // The world of one thread. Threads may ask at the same time, each for its own.
-  World& WorldOf(std::size_t thread);
+  // The world of one thread, with maps of `mapArea` (made again when the world kept has
+  // others). Threads may ask at the same time, each for its own.
+  World& WorldOf(std::size_t thread, CellArea mapArea = MapArea);
 
  private:
   std::vector<std::unique_ptr<World>> worlds_;

@@ -74,25 +74,39 @@ inline constexpr std::int64_t MapColumns = MapArea.Columns;  // 207
 inline constexpr std::int64_t MapRows = MapArea.Rows;        // 193
 inline constexpr std::int64_t MapStride = MapRows;
 
-// A fixed 207 x 193 block of signed 64-bit cells, stored column after column:
-// cell (x, y) is element x * MapStride + y. Allocated once, zero-filled, never resized.
+// A block of signed 64-bit cells, stored column after column: cell (x, y) is element
+// x * stride + y, the stride being the block's rows. Allocated once, zero-filled, never
+// resized. The window's maps are always `MapArea` (207 x 193, stride `MapStride`), and the
+// code that draws and edits them counts on it; only the solver makes larger ones, for the
+// whole of a benchmark map and the column and row beyond it.
 class CellMap {
  public:
-  CellMap() : cells_(static_cast<std::size_t>(MapColumns * MapRows), 0) {}
+  CellMap() : CellMap(MapArea) {}
+  explicit CellMap(CellArea area)
+      : area_(area), cells_(static_cast<std::size_t>(area.Columns * area.Rows), 0) {}
 
-  std::int64_t& operator()(std::int64_t x, std::int64_t y) { return cells_[Index(x, y)]; }
-  std::int64_t operator()(std::int64_t x, std::int64_t y) const { return cells_[Index(x, y)]; }
+  std::int64_t& operator()(std::int64_t x, std::int64_t y) { return cells_[IndexOf(x, y)]; }
+  std::int64_t operator()(std::int64_t x, std::int64_t y) const { return cells_[IndexOf(x, y)]; }
 
+  // Where cell (x, y) lies in these maps, and whether they hold it.
+  std::size_t IndexOf(std::int64_t x, std::int64_t y) const {
+    return static_cast<std::size_t>(x * area_.Rows + y);
+  }
+  bool Holds(std::int64_t x, std::int64_t y) const { return area_.Contains(x, y); }
+  // The same for the window's maps, which the code of the window alone may take as given.
   static constexpr std::size_t Index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>(x * MapStride + y);
   }
   static constexpr bool Contains(std::int64_t x, std::int64_t y) { return MapArea.Contains(x, y); }
+  CellArea Area() const { return area_; }
+  std::int64_t Stride() const { return area_.Rows; }
 
   std::int64_t* Data() { return cells_.data(); }
   const std::int64_t* Data() const { return cells_.data(); }
   std::size_t Size() const { return cells_.size(); }
 
  private:
+  CellArea area_;
   std::vector<std::int64_t> cells_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "core/Moves.h"
 #include "core/Search.h"
+#include "core/SearchExtent.h"
 #include "core/SearchScratch.h"
 #include "core/SearchState.h"
 #include "core/World.h"
@@ -40,9 +41,12 @@ constexpr std::int32_t HeuristicValue(std::int64_t mode, std::int64_t dx, std::i
 // the end is written into `OpenList`, in insertion order, which is the list the walks leave.
 // Closed records go into `ClosedList` as they close, because parent links point at them.
 //
-// The start and the state's target lie within columns 0 to 205 and rows 0 to 191, as every
-// caller keeps them: the cells' border and the queue's room for F values are sized for that.
-template <std::int64_t HeuristicMode, std::int64_t DirectionMode, bool Traced = false>
+// The start and the state's target lie within the grid of the smallest cell size, columns 0
+// to 205 and rows 0 to 191, as every caller keeps them, or on a larger world's map within its
+// grid: the cells' border and the queue's room for F values are sized for that. `Extent`
+// says where the cells lie in the world's maps (core/SearchExtent.h).
+template <std::int64_t HeuristicMode, std::int64_t DirectionMode, bool Traced = false,
+          typename Extent = WindowExtent>
 class IndexedSearch {
   using C = SearchCells;
 
@@ -50,6 +54,7 @@ class IndexedSearch {
   IndexedSearch(World& world, std::int64_t tx, std::int64_t ty, SearchTrace* trace = nullptr)
       : world_(world),
         scratch_(world.Search.Scratch()),
+        extent_(scratch_.Cells, world.WallMap),
         trace_(trace),
         words_(scratch_.Cells.Words()),
         open_(scratch_.Cells.Open()),
@@ -60,7 +65,7 @@ class IndexedSearch {
         closed_(Reset(world)),
         plainWalls_(scratch_.Cells.PlainWalls()),
         grid_(SearchableGrid(world.State)),
-        targetCell_(grid_.Contains(tx, ty) ? C::Index(tx, ty) : SIZE_MAX),
+        targetCell_(grid_.Contains(tx, ty) ? extent_.Index(tx, ty) : SIZE_MAX),
         heuristicX_(world.State.TargetX),
         heuristicY_(world.State.TargetY),
         traceOffers_(Traced && trace != nullptr && trace->RecordOffers) {}
@@ -71,7 +76,7 @@ class IndexedSearch {
         PathNode{nullptr, static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy), 0, 0, 0});
     // A start on a wall keeps its word: it refuses offers all the same, and the guard of its
     // neighbours still sees the wall.
-    std::int32_t& startWord = words_[C::Index(sx, sy)];
+    std::int32_t& startWord = words_[extent_.Index(sx, sy)];
     if (!(plainWalls_ && startWord == C::Refused)) startWord = C::Closed;
     if constexpr (Traced) TraceClosed(0, ClosedOrigin::Start);
     ExpandStart(start, sx, sy);
@@ -146,8 +151,9 @@ class IndexedSearch {
 
   // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
   std::size_t TakeLowestF() {
-    std::uint32_t cell;
-    while (order_.TryPopFirst(cell)) {
+    std::uint32_t entry;
+    while (order_.TryPopFirst(entry)) {
+      const std::uint32_t cell = CellOfEntry(entry);
       // A cell that is no longer open was moved to the closed list by a cheaper way.
       if (words_[cell] > 0) return cell;
     }
@@ -192,8 +198,7 @@ class IndexedSearch {
       offer.Outcome = OfferOutcome::Outside;
     } else if (world_.WallMap(nx, ny) == 1) {
       offer.Outcome = OfferOutcome::Wall;
-    } else if (const std::size_t next = cell + Dx * C::East + Dy * C::South;
-               words_[next] == C::Closed) {
+    } else if (const std::size_t next = cell + WordOffset({Dx, Dy}); words_[next] == C::Closed) {
       offer.Outcome = OfferOutcome::Closed;
     } else if (words_[next] == C::Unseen) {
       offer.Outcome = OfferOutcome::NewRecord;
@@ -220,7 +225,7 @@ class IndexedSearch {
 
   // The start may lie anywhere, even beyond the grid's border, so its offers test the bounds.
   void ExpandStart(PathNode* start, std::int64_t x, std::int64_t y) {
-    Offers</*Anywhere=*/true>(start, C::Index(x, y), x, y, 0);
+    Offers</*Anywhere=*/true>(start, extent_.Index(x, y), x, y, 0);
   }
 
   // Every record but the start lies in the grid, where the border refuses what lies beyond.
@@ -245,12 +250,13 @@ class IndexedSearch {
     (Offer<Anywhere, Pattern[MoveIndex]>(record, cell, x, y, g), ...);
   }
 
-  // How far a neighbour's word and its cell of `WallMap` lie from a cell's.
-  static constexpr std::ptrdiff_t WordOffset(CellOffset offset) {
-    return offset.Dx * C::East + offset.Dy * C::South;
+  // How far a neighbour's word and its cell of `WallMap` lie from a cell's: constants on the
+  // window's maps.
+  [[gnu::always_inline]] constexpr std::ptrdiff_t WordOffset(CellOffset offset) const {
+    return offset.Dx * extent_.East() + offset.Dy * C::South;
   }
-  static constexpr std::ptrdiff_t WallOffset(CellOffset offset) {
-    return offset.Dx * MapStride + offset.Dy;
+  [[gnu::always_inline]] constexpr std::ptrdiff_t WallOffset(CellOffset offset) const {
+    return offset.Dx * extent_.WallEast() + offset.Dy;
   }
 
   // Whether the guard against cutting lets the diagonal pass from (x, y).
@@ -262,10 +268,9 @@ class IndexedSearch {
     // more instructions in the largest searches.
     constexpr int Dx = Diagonal.Dx;
     constexpr int Dy = Diagonal.Dy;
-    static_assert(WordOffset(CellsBesideDiagonal(Diagonal)[0]) == Dx * C::East &&
-                  WordOffset(CellsBesideDiagonal(Diagonal)[1]) == Dy * C::South);
-    constexpr std::ptrdiff_t firstWall = WallOffset(CellsBesideDiagonal(Diagonal)[0]);
-    constexpr std::ptrdiff_t secondWall = WallOffset(CellsBesideDiagonal(Diagonal)[1]);
+    static_assert(
+        CellsBesideDiagonal(Diagonal)[0].Dx == Dx && CellsBesideDiagonal(Diagonal)[0].Dy == 0 &&
+        CellsBesideDiagonal(Diagonal)[1].Dx == 0 && CellsBesideDiagonal(Diagonal)[1].Dy == Dy);
     if constexpr (Anywhere) {
       if (!GetsGuardedDiagonals(grid_, x, y)) return false;
     } else if (!PastFirstColumnAndRow(x, y)) {
@@ -273,11 +278,12 @@ class IndexedSearch {
     } else if (plainWalls_) {
       // A neighbour holds a wall exactly where its word is `Refused`, as the words of the
       // column and row beyond the grid are made to say.
-      return words_[cell + Dx * C::East] != C::Refused &&
+      return words_[cell + Dx * extent_.East()] != C::Refused &&
              words_[cell + Dy * C::South] != C::Refused;
     }
-    const std::int64_t* wall = walls_ + CellMap::Index(x, y);
-    return !VetoesDiagonal(wall[firstWall]) && !VetoesDiagonal(wall[secondWall]);
+    const std::int64_t* wall = walls_ + extent_.WallIndex(x, y);
+    return !VetoesDiagonal(wall[WallOffset(CellsBesideDiagonal(Diagonal)[0])]) &&
+           !VetoesDiagonal(wall[WallOffset(CellsBesideDiagonal(Diagonal)[1])]);
   }
 
   // The innermost step of the search, inlined into each of its uses: one load and one
@@ -321,9 +327,21 @@ class IndexedSearch {
     words_[cell] = g;
     open_[cell] =
         C::OpenCell{parent, h, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-    order_.Push(g + h, static_cast<std::uint32_t>(cell));
+    order_.Push(g + h, Extent::Fixed ? static_cast<std::uint32_t>(cell) : insertions_);
     inserted_[insertions_++] = static_cast<std::uint32_t>(cell);
     if constexpr (Traced) insertionOfCell_[cell] = insertions_;
+  }
+
+  // The queue's entries are cells on the window's maps, whose links all stay in the caches. On
+  // a large map they are insertion numbers instead: the links of the queue are then written
+  // one after the other as cells open, and read back in much the same order, where links by
+  // cell would lie as far apart as the cells, a miss of the caches at nearly every choice.
+  [[gnu::always_inline]] std::uint32_t CellOfEntry(std::uint32_t entry) const {
+    if constexpr (Extent::Fixed) {
+      return entry;
+    } else {
+      return inserted_[entry];
+    }
   }
 
   // Every closed record but the start's came from an open one.
@@ -365,6 +383,7 @@ class IndexedSearch {
 
   World& world_;
   SearchScratch& scratch_;
+  const Extent extent_;
   SearchTrace* trace_;  // filled when `Traced`
   // The scratch's arrays, held here so that the compiler keeps their addresses in registers.
   std::int32_t* words_;
@@ -372,9 +391,9 @@ class IndexedSearch {
   const std::int64_t* walls_;
   std::uint32_t* inserted_;
   std::uint32_t* insertionOfCell_;
-  OpenQueue::Run order_;       // empties the queue again when the search ends
-  NodeList::Appender closed_;  // made after `Reset` cleared the list
-  const bool plainWalls_;      // the guard may read the words instead of the map
+  OpenQueue::BasicRun<!Extent::Fixed> order_;  // empties the queue again when the search ends
+  NodeList::Appender closed_;                  // made after `Reset` cleared the list
+  const bool plainWalls_;                      // the guard may read the words instead of the map
   const CellArea grid_;
   const std::size_t targetCell_;   // the end test's target, or none when beyond the grid
   const std::int64_t heuristicX_;  // the heuristic's target, from the state

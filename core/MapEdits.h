@@ -25,8 +25,9 @@ void PlaceTarget(World& world, std::int64_t x, std::int64_t y);
 // Puts both at the cells start-up and "Reset Map" give them (core/Grid.h).
 void PlaceStartAndTargetAtHome(World& world);
 
-// Every wall cell as `from` holds it. Counted as a change whatever `to` held: the copy is a
-// map of another world, put in place with the rest of that world's state record.
+// Every wall cell as `from` holds it, into maps of the same area. Counted as a change whatever `to`
+// held: the copy is a map of another world, put in place with the rest of that world's state
+// record.
 void CopyWalls(const World& from, World& to);
 
 }  // namespace quillfen

@@ -4,7 +4,7 @@ namespace quillfen {
 namespace {
 
 std::int64_t WallOrFree(const World& world, std::int64_t x, std::int64_t y) {
-  return CellMap::Contains(x, y) ? world.WallMap(x, y) : 0;
+  return world.WallMap.Holds(x, y) ? world.WallMap(x, y) : 0;
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ namespace quillfen {
 // record has left the open list some other way stays behind; the search skips it.
 //
 // The storage lives as long as the queue; each search works through a `Run`, a small value
-// that it keeps in registers, and which empties the queue again when it ends.
+// that it keeps in registers, and which empties the queue again when it ends. The window's
+// searches keep to the room for values they made the queue with (`Run`); a search of a
+// large map cannot know its highest F beforehand without room for far more values than it
+// ever meets, so its run (`GrowingRun`) makes more room when an F lies beyond it.
 class OpenQueue {
   struct Bucket {
     std::uint32_t first;  // valid while the bucket's bit is set
@@ -28,27 +31,34 @@ class OpenQueue {
   };
 
  public:
-  // Room for entries below `entries` and F values below `values`; the caller keeps to both.
+  // Room for entries below `entries` and F values below `values`; the caller keeps to both,
+  // or to the entries alone with a `GrowingRun`.
   OpenQueue(std::size_t entries, std::size_t values);
 
-  class Run {
+  template <bool Grows>
+  class BasicRun {
    public:
-    explicit Run(OpenQueue& queue)
-        : buckets_(queue.buckets_.get()),
+    explicit BasicRun(OpenQueue& queue)
+        : queue_(queue),
+          buckets_(queue.buckets_.get()),
           filled_(queue.filled_.data()),
           next_(queue.next_.get()),
           end_(queue.values_) {}
     // Only the marks of this run can be left; the buckets need nothing. Inline, so that the
     // run stays in the search's registers.
-    ~Run() {
+    ~BasicRun() {
       if (lowest_ <= highest_) std::fill(filled_ + lowest_ / 64, filled_ + highest_ / 64 + 1, 0);
     }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
+    BasicRun(const BasicRun&) = delete;
+    BasicRun& operator=(const BasicRun&) = delete;
 
     // `entry` lies below the queue's room for entries and was not pushed before in this run.
     [[gnu::always_inline]] void Push(std::int32_t f, std::uint32_t entry) {
       const auto value = static_cast<std::size_t>(f);
+      if constexpr (Grows) {
+        if (value >= end_) [[unlikely]]
+          MakeRoomFor(value);
+      }
       std::uint64_t& word = filled_[value / 64];
       const std::uint64_t bit = std::uint64_t{1} << (value % 64);
       Bucket& bucket = buckets_[value];
@@ -94,6 +104,14 @@ class OpenQueue {
       return entry;
     }
 
+    [[gnu::noinline]] void MakeRoomFor(std::size_t value) {
+      queue_.Grow(value + 1, lowest_, highest_);
+      buckets_ = queue_.buckets_.get();
+      filled_ = queue_.filled_.data();
+      end_ = queue_.values_;
+    }
+
+    OpenQueue& queue_;
     Bucket* buckets_;
     std::uint64_t* filled_;
     std::uint32_t* next_;
@@ -102,7 +120,13 @@ class OpenQueue {
     std::size_t highest_ = 0;    // no filled bucket lies above it
   };
 
+  using Run = BasicRun<false>;
+  using GrowingRun = BasicRun<true>;
+
  private:
+  // Room for values below `values` at least, the buckets from `lowest` to `highest` kept.
+  void Grow(std::size_t values, std::size_t lowest, std::size_t highest);
+
   // Buckets are written before they are read (their bit says so), so they need no zeroing.
   std::size_t values_;
   std::unique_ptr<Bucket[]> buckets_;

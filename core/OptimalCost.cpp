@@ -45,7 +45,7 @@ std::optional<std::int32_t> OfferedStepCost(const World& world, std::int64_t x, 
                                             std::int64_t toX, std::int64_t toY) {
   // Only a start or a cell of the grid is ever expanded, and both lie among the cells a start
   // may take; from anywhere else nothing is offered.
-  if (!EndCells.Contains(x, y)) return std::nullopt;
+  if (!EndCellsOf(world.WallMap.Area()).Contains(x, y)) return std::nullopt;
   std::optional<std::int32_t> found;
   const std::span<const Move> moves = MovesOf(world.State.DirectionMode);
   ForEachOfferedStep(world, moves, x, y, [&](std::int64_t nx, std::int64_t ny, std::int32_t cost) {
@@ -82,37 +82,42 @@ bool PlainlyUnreachable(const World& world, CellRef start, CellRef target) {
 }  // namespace
 
 CheapestCosts::CheapestCosts(const World& world, std::int64_t sx, std::int64_t sy)
-    : costs_(static_cast<std::size_t>(MapColumns * MapRows), Unreached) {
+    : stride_(world.WallMap.Stride()),
+      area_(world.WallMap.Area()),
+      costs_(world.WallMap.Size(), Unreached) {
   Settle(world, sx, sy, std::nullopt);
 }
 
 CheapestCosts::CheapestCosts(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                              std::int64_t ty)
-    : costs_(static_cast<std::size_t>(MapColumns * MapRows), Unreached) {
+    : stride_(world.WallMap.Stride()),
+      area_(world.WallMap.Area()),
+      costs_(world.WallMap.Size(), Unreached) {
   Settle(world, sx, sy, CellRef{tx, ty});
 }
 
 void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
                            std::optional<CellRef> target) {
   // The search expands a start wherever it lies among the cells a start may take.
-  if (!EndCells.Contains(sx, sy)) return;
+  const CellMap& walls = world.WallMap;
+  if (!EndCellsOf(walls.Area()).Contains(sx, sy)) return;
   const std::int64_t mode = world.State.DirectionMode;
   const std::span<const Move> moves = MovesOf(mode);
   auto estimate = [&](std::int64_t x, std::int64_t y) {
     return target ? OpenGridCost(mode, target->X - x, target->Y - y) : 0;
   };
-  costs_[CellMap::Index(sx, sy)] = 0;
+  costs_[walls.IndexOf(sx, sy)] = 0;
   const CellRef start{sx, sy};
   if (target && *target != start && PlainlyUnreachable(world, start, *target)) return;
   // A step raises the order by its cost less the fall of the estimate: by 0 to 2 diagonals.
   CostBuckets<2 * DiagonalCost> queue(estimate(sx, sy));
-  queue.Push(estimate(sx, sy), static_cast<std::uint32_t>(CellMap::Index(sx, sy)));
+  queue.Push(estimate(sx, sy), static_cast<std::uint32_t>(walls.IndexOf(sx, sy)));
   std::optional<std::int32_t> targetCost;
   std::int32_t order = 0;
   std::uint32_t index = 0;
   while (queue.PopLowest(order, index)) {
-    const auto x = static_cast<std::int64_t>(index) / MapStride;
-    const auto y = static_cast<std::int64_t>(index) % MapStride;
+    const auto x = static_cast<std::int64_t>(index) / stride_;
+    const auto y = static_cast<std::int64_t>(index) % stride_;
     const std::int32_t cost = order - estimate(x, y);
     if (cost != costs_[index]) continue;  // a cheaper entry of this cell came first
     if (targetCost && order > *targetCost) {
@@ -120,8 +125,8 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
       // bound on their cost, so they go back to unreached.
       costs_[index] = Unreached;
       queue.ForEachQueued([&](std::uint32_t queued) {
-        const auto qx = static_cast<std::int64_t>(queued) / MapStride;
-        const auto qy = static_cast<std::int64_t>(queued) % MapStride;
+        const auto qx = static_cast<std::int64_t>(queued) / stride_;
+        const auto qy = static_cast<std::int64_t>(queued) % stride_;
         if (costs_[queued] + estimate(qx, qy) > *targetCost) costs_[queued] = Unreached;
       });
       return;
@@ -129,7 +134,7 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
     if (target && x == target->X && y == target->Y) targetCost = cost;
     ForEachOfferedStep(world, moves, x, y,
                        [&](std::int64_t nx, std::int64_t ny, std::int32_t step) {
-                         const std::size_t next = CellMap::Index(nx, ny);
+                         const std::size_t next = walls.IndexOf(nx, ny);
                          const std::int32_t reached = cost + step;
                          if (costs_[next] == Unreached || reached < costs_[next]) {
                            costs_[next] = reached;
@@ -140,8 +145,8 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
 }
 
 std::optional<std::int32_t> CheapestCosts::At(std::int64_t x, std::int64_t y) const {
-  if (!CellMap::Contains(x, y)) return std::nullopt;
-  const std::int32_t cost = costs_[CellMap::Index(x, y)];
+  if (!area_.Contains(x, y)) return std::nullopt;
+  const std::int32_t cost = costs_[static_cast<std::size_t>(x * stride_ + y)];
   if (cost == Unreached) return std::nullopt;
   return cost;
 }

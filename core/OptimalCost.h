@@ -39,6 +39,8 @@ class CheapestCosts {
   // way can plainly reach the target; without a target, by Dijkstra, to the last cell.
   void Settle(const World& world, std::int64_t sx, std::int64_t sy, std::optional<CellRef> target);
 
+  std::int64_t stride_;              // the rows of the world's maps
+  CellArea area_;                    // their cells
   std::vector<std::int32_t> costs_;  // per map index
 };
 

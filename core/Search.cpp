@@ -14,10 +14,16 @@ struct SearchCall {
   SearchTrace* trace;
 };
 
+// The window's maps have a search of their own, whose offsets are constants.
 template <std::int64_t HeuristicMode, std::int64_t DirectionMode, bool Traced>
 SearchProgress RunSearch(const SearchCall& call) {
-  return IndexedSearch<HeuristicMode, DirectionMode, Traced>(call.world, call.tx, call.ty,
-                                                             call.trace)
+  if (HasWindowMaps(call.world)) {
+    return IndexedSearch<HeuristicMode, DirectionMode, Traced, WindowExtent>(call.world, call.tx,
+                                                                             call.ty, call.trace)
+        .Run(call.sx, call.sy, call.stopAfter);
+  }
+  return IndexedSearch<HeuristicMode, DirectionMode, Traced, MapExtent>(call.world, call.tx,
+                                                                        call.ty, call.trace)
       .Run(call.sx, call.sy, call.stopAfter);
 }
 

@@ -11,6 +11,14 @@
 
 namespace quillfen {
 
+// The cells of a map of `mapArea` with the border all round, column after column.
+constexpr std::int64_t SearchCellStride(CellArea mapArea) {
+  return mapArea.Rows + 2;
+}
+constexpr std::size_t SearchCellCount(CellArea mapArea) {
+  return static_cast<std::size_t>((mapArea.Columns + 2) * SearchCellStride(mapArea));
+}
+
 // What one search knows about each cell, in a compact copy of the maps with a border all
 // round. The maps stay the truth: the walls are copied in before the search and the closed
 // cells written out after it. The copy exists so that each of the many offers of a search
@@ -38,19 +46,30 @@ class SearchCells {
     std::int16_t y;
   };
 
-  // Cell (x, y) for x from -1 to `MapColumns` and y from -1 to `MapRows`, column after column.
-  static constexpr std::int64_t Stride = MapRows + 2;
+  // Cell (x, y) for x from -1 to the map's last column + 1 and y from -1 to its last row + 1,
+  // column after column: a stride of the map's rows + 2. The window's maps give the
+  // constants below, which its searches use; a larger map's cells use the stride they hold.
+  static constexpr std::int64_t Stride = SearchCellStride(MapArea);
   static constexpr std::size_t Index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>((x + 1) * Stride + y + 1);
   }
-  static constexpr std::size_t CellCount = static_cast<std::size_t>((MapColumns + 2) * Stride);
+  static constexpr std::size_t CellCount = SearchCellCount(MapArea);
   static constexpr std::ptrdiff_t East = Stride;
   static constexpr std::ptrdiff_t West = -Stride;
   static constexpr std::ptrdiff_t South = 1;
   static constexpr std::ptrdiff_t North = -1;
 
-  SearchCells()
-      : words_(CellCount, Border), open_(std::make_unique_for_overwrite<OpenCell[]>(CellCount)) {}
+  explicit SearchCells(CellArea mapArea = MapArea)
+      : stride_(SearchCellStride(mapArea)),
+        words_(SearchCellCount(mapArea), Border),
+        open_(std::make_unique_for_overwrite<OpenCell[]>(SearchCellCount(mapArea))) {}
+
+  // The word of cell (x, y) in the cells of any map.
+  std::size_t IndexOf(std::int64_t x, std::int64_t y) const {
+    return static_cast<std::size_t>((x + 1) * stride_ + y + 1);
+  }
+  std::int64_t RunStride() const { return stride_; }
+  std::size_t Count() const { return words_.size(); }
 
   // Makes the cells of the grid unseen, or refused where `WallMap` holds 1, and refuses the
   // border around it (as `Refused` where the column and row just beyond the grid hold a wall
@@ -68,6 +87,7 @@ class SearchCells {
   OpenCell* Open() { return open_.get(); }
 
  private:
+  std::int64_t stride_;
   std::vector<std::int32_t> words_;
   // Valid while the cell is open, so never filled: a new world costs no pass over it.
   std::unique_ptr<OpenCell[]> open_;

@@ -4,7 +4,10 @@
 
 namespace quillfen {
 
-SearchWorkspace::SearchWorkspace() : scratch_(std::make_unique<SearchScratch>()) {}
+SearchWorkspace::SearchWorkspace() : SearchWorkspace(MapArea) {}
+
+SearchWorkspace::SearchWorkspace(CellArea mapArea)
+    : scratch_(std::make_unique<SearchScratch>(mapArea)) {}
 
 SearchWorkspace::~SearchWorkspace() = default;
 

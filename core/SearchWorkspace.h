@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/Grid.h"
+
 namespace quillfen {
 
 struct SearchScratch;
@@ -11,6 +13,7 @@ struct SearchScratch;
 class SearchWorkspace {
  public:
   SearchWorkspace();
+  explicit SearchWorkspace(CellArea mapArea);  // for maps of that area; the default `MapArea`
   ~SearchWorkspace();
   SearchWorkspace(const SearchWorkspace&) = delete;
   SearchWorkspace& operator=(const SearchWorkspace&) = delete;

@@ -29,6 +29,13 @@ constexpr bool IsFieldSize(std::int64_t fieldSize) {
 // size now is: the search's cells are sized for that, and the guard against cutting corners
 // reads one cell beyond a start there and still stays inside the maps.
 inline constexpr CellArea EndCells = GridOfFieldSize(SmallestFieldSize);
+// The same for maps of any area: every cell but those of the last column and row, which
+// carry walls for the guard.
+constexpr CellArea EndCellsOf(CellArea mapArea) {
+  return {mapArea.Columns - 1, mapArea.Rows - 1};
+}
+static_assert(EndCellsOf(MapArea).Columns == EndCells.Columns &&
+              EndCellsOf(MapArea).Rows == EndCells.Rows);
 inline constexpr ValueRange EndColumns{0, EndCells.Columns - 1};  // 0 to 205
 inline constexpr ValueRange EndRows{0, EndCells.Rows - 1};        // 0 to 191
 

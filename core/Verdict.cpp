@@ -14,19 +14,20 @@ namespace {
 class RecordsByCell {
  public:
   explicit RecordsByCell(const World& world)
-      : records_(static_cast<std::size_t>(MapColumns * MapRows), nullptr) {
+      : walls_(world.WallMap), records_(world.WallMap.Size(), nullptr) {
     auto keep = [&](const PathNode& node) {
-      if (CellMap::Contains(node.X, node.Y)) records_[CellMap::Index(node.X, node.Y)] = &node;
+      if (walls_.Holds(node.X, node.Y)) records_[walls_.IndexOf(node.X, node.Y)] = &node;
     };
     world.ClosedList.ForEach(keep);
     world.OpenList.ForEach(keep);
   }
 
   const PathNode* At(std::int64_t x, std::int64_t y) const {
-    return CellMap::Contains(x, y) ? records_[CellMap::Index(x, y)] : nullptr;
+    return walls_.Holds(x, y) ? records_[walls_.IndexOf(x, y)] : nullptr;
   }
 
  private:
+  const CellMap& walls_;  // only for where its cells lie
   std::vector<const PathNode*> records_;
 };
 

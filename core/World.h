@@ -36,6 +36,9 @@ struct World {
   WorldRevision Revision;
 
   World() = default;
+  // A world whose maps cover `mapArea`, the grid and the column and row beyond it, for a map
+  // larger than the window's; its grid is set by the caller (`Columns`, `Rows`).
+  explicit World(CellArea mapArea) : WallMap(mapArea), ClosedMap(mapArea), Search(mapArea) {}
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 };

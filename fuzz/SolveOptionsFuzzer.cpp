@@ -38,12 +38,6 @@ quillfen::CommandLine CommandLineOf(std::string_view text) {
   return line;
 }
 
-bool CellWithin(const std::optional<quillfen::CellRef>& cell) {
-  using namespace quillfen;
-  return !cell ||
-         (cell->X >= 0 && cell->X <= MapColumns - 2 && cell->Y >= 0 && cell->Y <= MapRows - 2);
-}
-
 bool ModeWithin(const std::optional<std::int64_t>& mode) {
   return !mode || (*mode >= 0 && *mode <= 3);
 }
@@ -57,7 +51,6 @@ void CheckValues(const quillfen::SolveOptions& options) {
       options.holdMilliseconds < 0) {
     Fail("an animation's pace beyond its range");
   }
-  if (!CellWithin(options.start) || !CellWithin(options.target)) Fail("a cell beyond the grid");
   if (!ModeWithin(options.heuristic) || !ModeWithin(options.directions)) Fail("a mode beyond 3");
   if (options.fieldSize &&
       (*options.fieldSize < SmallestFieldSize || *options.fieldSize > LargestFieldSize ||

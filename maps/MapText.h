@@ -12,8 +12,11 @@
 namespace quillfen {
 
 // No map, scenario or octile file of any sensible size comes near this; anything larger is
-// refused before it can fill the memory (standard input may never end).
-inline constexpr std::size_t LargestMapText = std::size_t{64} << 20;
+// refused before it can fill the memory (standard input may never end). The largest octile
+// map the solver searches, 8192 rows of 8192 cells with two bytes at each line's end, and its
+// header, stay below it.
+inline constexpr std::size_t LargestMapText = std::size_t{80} << 20;
+static_assert(LargestMapText > 8192 * (8192 + 2) + 64);
 
 // The name messages give to the text read from "-".
 inline constexpr std::string_view StandardInputName = "standard input";

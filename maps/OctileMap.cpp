@@ -159,6 +159,22 @@ void FirstFreeCell(const OctileMap& map, Kept kept, bool fromBottomRight, std::i
   }
 }
 
+// The part of the map the window's grid takes.
+Kept KeptOf(const OctileMap& map) {
+  return {std::min(map.width, OctileColumnsKept), std::min(map.height, OctileRowsKept)};
+}
+
+void PlaceImportedEnds(const OctileMap& map, World& world) {
+  const Kept kept = KeptOf(map);
+  const AppState& state = world.State;
+  std::int64_t startX = state.StartX, startY = state.StartY;
+  std::int64_t targetX = state.TargetX, targetY = state.TargetY;
+  if (!FreeInKept(map, kept, startX, startY)) FirstFreeCell(map, kept, false, startX, startY);
+  if (!FreeInKept(map, kept, targetX, targetY)) FirstFreeCell(map, kept, true, targetX, targetY);
+  PlaceStart(world, startX, startY);
+  PlaceTarget(world, targetX, targetY);
+}
+
 }  // namespace
 
 OctileGrid OctileGridOf(const OctileMap& map) {
@@ -196,21 +212,38 @@ ParsedOctileMap ParseOctileMap(std::string_view text, const std::string& fileNam
 
 std::string ApplyOctileMap(const OctileMap& map, const std::string& fileName, World& world) {
   AppState& state = world.State;
-  const Kept kept{std::min(map.width, OctileColumnsKept), std::min(map.height, OctileRowsKept)};
+  const Kept kept = KeptOf(map);
   ChangeFieldSize(state, StepOfFieldSize(LargestFittingFieldSize(kept.width, kept.height)));
   for (std::int64_t x = 0; x < MapColumns; ++x) {
     for (std::int64_t y = 0; y < MapRows; ++y) SetWall(world, x, y, !FreeInKept(map, kept, x, y));
   }
-  std::int64_t startX = state.StartX, startY = state.StartY;
-  std::int64_t targetX = state.TargetX, targetY = state.TargetY;
-  if (!FreeInKept(map, kept, startX, startY)) FirstFreeCell(map, kept, false, startX, startY);
-  if (!FreeInKept(map, kept, targetX, targetY)) FirstFreeCell(map, kept, true, targetX, targetY);
-  PlaceStart(world, startX, startY);
-  PlaceTarget(world, targetX, targetY);
+  PlaceImportedEnds(map, world);
   if (kept.width == map.width && kept.height == map.height) return {};
   return fileName + ": the map of " + std::to_string(map.width) + " x " +
          std::to_string(map.height) + " cells is larger than the grid; only its top left " +
          std::to_string(kept.width) + " x " + std::to_string(kept.height) + " cells are used";
+}
+
+}  // namespace quillfen
+
+namespace quillfen {
+
+bool FitsTheGrid(const OctileMap& map) {
+  return map.width <= OctileColumnsKept && map.height <= OctileRowsKept;
+}
+
+void ApplyWholeOctileMap(const OctileMap& map, World& world) {
+  AppState& state = world.State;
+  state.FieldSize = SmallestFieldSize;
+  state.Columns = map.width;
+  state.Rows = map.height;
+  const Kept whole{map.width, map.height};
+  const CellArea area = world.WallMap.Area();
+  for (std::int64_t x = 0; x < area.Columns; ++x) {
+    for (std::int64_t y = 0; y < area.Rows; ++y)
+      SetWall(world, x, y, !FreeInKept(map, whole, x, y));
+  }
+  PlaceImportedEnds(map, world);
 }
 
 }  // namespace quillfen

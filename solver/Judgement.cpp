@@ -45,7 +45,7 @@ void WriteComparison(const World& world, ComparisonScratch& scratch, std::ostrea
 void WriteJudgement(const SolveOptions& options, const World& world, std::ostream& out) {
   if (!options.optimal && !options.compare) return;
   ComparisonScratch scratch;
-  if (options.optimal) WriteVerdict(world, scratch.WorldOf(0), out);
+  if (options.optimal) WriteVerdict(world, scratch.WorldOf(0, world.WallMap.Area()), out);
   if (options.compare) WriteComparison(world, scratch, out);
 }
 

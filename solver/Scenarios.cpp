@@ -16,6 +16,8 @@
 #include "maps/MapLoad.h"
 #include "maps/MapText.h"
 #include "maps/ScenarioFile.h"
+#include "platform/MemorySize.h"
+#include "solver/MapWorld.h"
 #include "solver/ScenarioLine.h"
 #include "solver/ScenarioMaps.h"
 #include "solver/Solve.h"
@@ -32,9 +34,9 @@ struct ScenarioGrid {
   std::int64_t keptHeight;
 };
 
+// The solver searches an octile map whole (a larger one than it can is refused before).
 ScenarioGrid GridOf(const OctileMap& map) {
-  return {map.width, map.height, std::min(map.width, OctileColumnsKept),
-          std::min(map.height, OctileRowsKept)};
+  return {map.width, map.height, map.width, map.height};
 }
 
 // An own-format map is as wide and as tall as the grid of its cell size, the cells a search
@@ -111,7 +113,7 @@ class ProgressLine {
 class ScenarioRunner {
  public:
   ScenarioRunner(const SolveOptions& options, std::ostream& report, std::ostream& err)
-      : options_(options), report_(report), err_(err), world_(std::make_unique<World>()) {
+      : options_(options), report_(report), err_(err), memory_(PhysicalMemoryBytes()) {
     folder_ = !options.mapDir.empty()   ? std::filesystem::path(options.mapDir)
               : options.scenPath == "-" ? std::filesystem::path(".")
                                         : std::filesystem::path(options.scenPath).parent_path();
@@ -150,9 +152,11 @@ class ScenarioRunner {
     }
     const ScenarioMaps::Use use = maps_.MapAt(path);
     if (use.map == nullptr) return use.error;
+    std::string note;
+    if (std::string problem = PutMapInWorld(*use.map, world_, memory_, note); !problem.empty()) {
+      return problem;
+    }
     World& world = *world_;
-    InitialiseDefaultState(world);
-    const std::string note = ApplyLoadedMap(*use.map, world);
     if (use.firstRead && !note.empty()) err_ << note << "\n";
     if (std::string problem = Mismatch(*use.map, path, scenario); !problem.empty()) return problem;
     ScenarioOutcome outcome = Search(scenario);
@@ -212,7 +216,8 @@ class ScenarioRunner {
   const SolveOptions& options_;
   std::ostream& report_;
   std::ostream& err_;
-  std::unique_ptr<World> world_;
+  const std::optional<std::uint64_t> memory_;
+  std::unique_ptr<World> world_;  // of the last map's size
   std::filesystem::path folder_;
   ScenarioMaps maps_;
   OctileCostSearch octile_;

@@ -10,7 +10,9 @@
 #include "commandline/ProgramCommandLine.h"
 #include "core/StartUp.h"
 #include "maps/MapLoad.h"
+#include "platform/MemorySize.h"
 #include "solver/Judgement.h"
+#include "solver/MapWorld.h"
 #include "solver/Scenarios.h"
 #include "solver/SearchReport.h"
 #include "solver/SolveExports.h"
@@ -42,6 +44,14 @@ std::optional<CellArea> CropOf(const SolveOptions& options, const LoadedMap& map
   return CellArea{state.Columns, state.Rows};
 }
 
+// Pictures and exports draw the window's scene, and a cell size lays out the window's grid:
+// with any of them a map is laid out as the window lays it out, a large one cut.
+bool OnTheWindowsGrid(const SolveOptions& options) {
+  return !options.pngPath.empty() || !options.animationPath.empty() ||
+         !options.worksheetPath.empty() || !options.tracePath.empty() ||
+         !options.octilePath.empty() || options.fieldSize.has_value();
+}
+
 // The searches --repeat asks for, the last one's progress kept; with --time each one timed.
 SearchProgress SearchAsAsked(const SolveOptions& options, World& world,
                              std::vector<std::int64_t>& nanoseconds) {
@@ -69,8 +79,8 @@ std::int64_t Median(std::vector<std::int64_t> values) {
 }
 
 // One map: searched, drawn and reported. Returns the exit status; the report goes to `report`.
-int SolveOneMap(const SolveOptions& options, std::ostream& report, std::ostream& err,
-                const SolverFacilities& facilities) {
+int SolveOneMap(const ProgramCommandLine& program, const SolveOptions& options,
+                std::ostream& report, std::ostream& err, const SolverFacilities& facilities) {
   const ScenePictureWriter& writePicture = facilities.writePicture;
   if (!options.pngPath.empty() && !writePicture) {
     err << Program << "this build cannot draw pictures (--png)\n";
@@ -81,9 +91,18 @@ int SolveOneMap(const SolveOptions& options, std::ostream& report, std::ostream&
     err << map.error << "\n";
     return SolveBadInput;
   }
-  auto world = std::make_unique<World>();
-  InitialiseDefaultState(*world);
-  if (const std::string note = ApplyLoadedMap(map, *world); !note.empty()) err << note << "\n";
+  std::unique_ptr<World> world;
+  std::string note;
+  if (const std::string error =
+          PutMapInWorld(map, world, PhysicalMemoryBytes(), note, OnTheWindowsGrid(options));
+      !error.empty()) {
+    err << Program << error << "\n";
+    return SolveBadInput;
+  }
+  if (!note.empty()) err << note << "\n";
+  if (const std::string beyond = EndsBeyondTheMap(options, *world); !beyond.empty()) {
+    return RefuseCommandLine(program, beyond, err);
+  }
   ApplySettings(options, *world);
   AppState& state = world->State;
   std::vector<std::int64_t> nanoseconds;
@@ -143,7 +162,7 @@ int RunSolve(const std::vector<std::string>& arguments, std::ostream& out, std::
     // A scenario run writes each line as it is done.
     return ReportedStatus(RunScenarios(parsed.options, out, err, facilities.progress), out, err);
   } else {
-    status = SolveOneMap(parsed.options, report, err, facilities);
+    status = SolveOneMap(program, parsed.options, report, err, facilities);
   }
   if (status != SolveSucceeded) return status;
   out << report.str();

@@ -64,7 +64,8 @@ std::string ReadMapDir(const std::string& value, SolveOptions& options) {
   return {};
 }
 
-// "X Y" as joined by JoinTwoValueOptions, within the cells a start or target may take.
+// "X Y" as joined by JoinTwoValueOptions. Which cells a start or target may take depends on
+// the map (a whole map's grid is the map), so the solver checks them once it has read it.
 std::string ReadCell(std::string_view name, const std::string& value,
                      std::optional<CellRef>& cell) {
   const std::string_view text = value;
@@ -74,14 +75,7 @@ std::string ReadCell(std::string_view name, const std::string& value,
       blank == std::string_view::npos ? std::nullopt : ReadInteger(text.substr(blank + 1));
   if (!column || !row)
     return std::string(name) + " needs two numbers X Y, not '" + ShownText(value) + "'";
-  const std::int64_t x = *column;
-  const std::int64_t y = *row;
-  if (!EndColumns.Contains(x) || !EndRows.Contains(y)) {
-    return std::string(name) + " " + ShownText(value) + " is not within columns " +
-           std::to_string(EndColumns.Lowest) + " to " + std::to_string(EndColumns.Highest) +
-           " and rows " + std::to_string(EndRows.Lowest) + " to " + std::to_string(EndRows.Highest);
-  }
-  cell = CellRef{x, y};
+  cell = CellRef{*column, *row};
   return {};
 }
 

@@ -31,6 +31,22 @@ TEST(OpenQueue, LowestFirstAndEarliestPushedAmongEquals) {
             (std::vector<std::uint32_t>{5, 1, 3, 6, 0, 4, 2}));
 }
 
+// A growing run takes values far beyond the room the queue was made with, while entries below
+// it are held, and keeps their order; the next run starts empty in the grown room.
+TEST(OpenQueue, GrowingRunMakesRoomForHigherValuesAndKeepsTheOrder) {
+  OpenQueue queue(16, 64);
+  {
+    OpenQueue::GrowingRun run(queue);
+    const std::vector<std::int32_t> fs = {40, 63, 40, 64, 5000, 70, 64, 100000, 63};
+    for (std::uint32_t entry = 0; entry < fs.size(); ++entry) run.Push(fs[entry], entry);
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t entry = 0; run.TryPopFirst(entry);) order.push_back(entry);
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 2, 1, 8, 3, 6, 5, 4, 7}));
+    run.Push(99999, 9);  // left behind
+  }
+  EXPECT_EQ(PopOrder(queue, {100001, 3}), (std::vector<std::uint32_t>{1, 0}));
+}
+
 TEST(OpenQueue, ValueBelowThoseAlreadyTakenComesNext) {
   OpenQueue queue(8, 256);
   OpenQueue::Run run(queue);

@@ -19,6 +19,7 @@
 #include "core/MapEdits.h"
 #include "core/Search.h"
 #include "core/SearchState.h"
+#include "core/SettingRanges.h"
 #include "tests/core/LiteralSearch.h"
 #include "tests/core/RandomMaps.h"
 #include "tests/core/SearchTestWorld.h"
@@ -42,7 +43,8 @@ Cell PickCell(const World& world, Random& random) {
   const std::int64_t columns = world.State.Columns;
   const std::int64_t rows = world.State.Rows;
   const std::int64_t kind = Uniform(random, 0, 9);
-  if (kind < 2) return {Uniform(random, 0, MapColumns - 2), Uniform(random, 0, MapRows - 2)};
+  const CellArea ends = EndCellsOf(world.WallMap.Area());
+  if (kind < 2) return {Uniform(random, 0, ends.Columns - 1), Uniform(random, 0, ends.Rows - 1)};
   if (kind < 3) {
     return Uniform(random, 0, 1) == 0 ? Cell{columns, Uniform(random, 0, rows)}
                                       : Cell{Uniform(random, 0, columns), rows};
@@ -57,7 +59,7 @@ Cell PickCell(const World& world, Random& random) {
 }
 
 struct Scenario {
-  std::int64_t fieldSizeStep;
+  std::string grid;
   std::int64_t heuristic;
   std::int64_t direction;
   std::uint64_t seed;
@@ -67,25 +69,25 @@ struct Scenario {
 
   std::string Describe() const {
     std::ostringstream text;
-    text << "field size " << FieldSizeOfStep(fieldSizeStep) << ", heuristic " << heuristic
-         << ", directions " << direction << ", seed " << seed << ", " << map << ", start "
-         << start.first << "," << start.second << ", target " << target.first << ","
-         << target.second;
+    text << grid << ", heuristic " << heuristic << ", directions " << direction << ", seed " << seed
+         << ", " << map << ", start " << start.first << "," << start.second << ", target "
+         << target.first << "," << target.second;
     return text.str();
   }
 };
 
-// Lays out the same map on a world; the closed map is left as earlier searches left it.
-Scenario MakeScenario(World& world, std::int64_t fieldSizeStep, std::int64_t heuristic,
-                      std::int64_t direction, std::uint64_t seed) {
+// Lays out the same map on a world over its grid as it stands; the closed map is left as
+// earlier searches left it.
+Scenario MakeScenarioOnGrid(World& world, const std::string& grid, std::int64_t heuristic,
+                            std::int64_t direction, std::uint64_t seed) {
   Random random(seed);
-  ChangeFieldSize(world.State, fieldSizeStep);
   world.State.HeuristicMode = heuristic;
   world.State.DirectionMode = direction;
-  for (std::int64_t x = 0; x < MapColumns; ++x) {
-    for (std::int64_t y = 0; y < MapRows; ++y) SetWall(world, x, y, 0);
+  const CellArea area = world.WallMap.Area();
+  for (std::int64_t x = 0; x < area.Columns; ++x) {
+    for (std::int64_t y = 0; y < area.Rows; ++y) SetWall(world, x, y, 0);
   }
-  Scenario scenario{fieldSizeStep, heuristic, direction, seed, "", {}, {}};
+  Scenario scenario{grid, heuristic, direction, seed, "", {}, {}};
   if (Uniform(random, 0, 3) == 0) {
     FillMaze(world, random);
     scenario.map = "maze";
@@ -94,11 +96,23 @@ Scenario MakeScenario(World& world, std::int64_t fieldSizeStep, std::int64_t heu
     FillRandomWalls(world, random, percent);
     scenario.map = std::to_string(percent) + "% walls";
   }
+  // A start stands among the cells a start may take, which for a whole map's world are its
+  // grid: the column and row beyond carry only the guard's walls.
+  const CellArea ends = EndCellsOf(area);
   scenario.start = PickCell(world, random);
+  scenario.start.first = std::min(scenario.start.first, ends.Columns - 1);
+  scenario.start.second = std::min(scenario.start.second, ends.Rows - 1);
   scenario.target = Uniform(random, 0, 5) == 0 ? scenario.start : PickCell(world, random);
   PlaceStart(world, scenario.start.first, scenario.start.second);
   PlaceTarget(world, scenario.target.first, scenario.target.second);
   return scenario;
+}
+
+Scenario MakeScenario(World& world, std::int64_t fieldSizeStep, std::int64_t heuristic,
+                      std::int64_t direction, std::uint64_t seed) {
+  ChangeFieldSize(world.State, fieldSizeStep);
+  return MakeScenarioOnGrid(world, "field size " + std::to_string(FieldSizeOfStep(fieldSizeStep)),
+                            heuristic, direction, seed);
 }
 
 // One record as the scene sees it: its cell, its costs and the cell of its parent.
@@ -238,6 +252,47 @@ TEST_P(SearchDifferential, IndexedSearchMatchesListWalksAtEveryComparedState) {
 INSTANTIATE_TEST_SUITE_P(EveryCellSize, SearchDifferential, ::testing::Range<std::int64_t>(0, 16),
                          [](const auto& info) {
                            return "FieldSize" + std::to_string(FieldSizeOfStep(info.param));
+                         });
+
+// Grids of a whole map's world, which are not the window's: its search holds the strides of
+// the maps in locals instead of the window's constants, so every offset is worked out anew.
+// Thin, wide and odd sizes, each one world through all its searches.
+class WholeMapDifferential : public ::testing::TestWithParam<CellArea> {};
+
+TEST_P(WholeMapDifferential, IndexedSearchMatchesListWalksAtEveryComparedState) {
+  const CellArea grid = GetParam();
+  const std::string name = std::to_string(grid.Columns) + " x " + std::to_string(grid.Rows);
+  auto indexed = std::make_unique<World>(WholeMapOf(grid));
+  auto literal = std::make_unique<World>(WholeMapOf(grid));
+  for (World* world : {indexed.get(), literal.get()}) {
+    InitialiseDefaultState(*world);
+    world->State.FieldSize = SmallestFieldSize;
+    world->State.Columns = grid.Columns;
+    world->State.Rows = grid.Rows;
+  }
+  const int rounds = RoundsPerCombination(indexed->State);
+  for (int round = 0; round < rounds; ++round) {
+    for (std::int64_t heuristic = 0; heuristic < 4; ++heuristic) {
+      for (std::int64_t direction = 0; direction < 4; ++direction) {
+        const auto seed = static_cast<std::uint64_t>(
+            ((round * 64 + grid.Columns + 7 * grid.Rows) * 4 + heuristic) * 4 + direction);
+        const Scenario scenario = MakeScenarioOnGrid(*indexed, name, heuristic, direction, seed);
+        MakeScenarioOnGrid(*literal, name, heuristic, direction, seed);
+        SCOPED_TRACE(scenario.Describe());
+        CompareStates(*indexed, *literal, seed % 4 == 0);
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GridsOfWholeMaps, WholeMapDifferential,
+                         ::testing::Values(CellArea{1, 301}, CellArea{301, 1}, CellArea{2, 299},
+                                           CellArea{263, 3}, CellArea{61, 67}, CellArea{207, 193},
+                                           CellArea{300, 50}, CellArea{45, 310}),
+                         [](const auto& info) {
+                           return "Grid" + std::to_string(info.param.Columns) + "x" +
+                                  std::to_string(info.param.Rows);
                          });
 
 }  // namespace

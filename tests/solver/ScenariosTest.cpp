@@ -45,16 +45,14 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-// An octile map of two free rows wider than the grid: opened cut, with a note, each time it
-// is read. From (0, 0) to (5, 1) on it takes six straight steps, since no diagonal leaves
-// row 0 without cutting.
+// An octile map of two free rows wider than the grid, which the solver searches whole. From
+// (0, 0) to (5, 1) on it takes six straight steps, since no diagonal leaves row 0 without
+// cutting.
 std::string WiderThanTheGrid(std::size_t width = 207) {
   const std::string row(width, '.');
   return "type octile\nheight 2\nwidth " + std::to_string(width) + "\nmap\n" + row + "\n" + row +
          "\n";
 }
-
-const std::string CutNote = " cells is larger than the grid";
 
 TEST(Scenarios, EachLineRunsOnItsMapWithItsStartAndGoal) {
   const TempFile map("room.map", Room);
@@ -361,22 +359,30 @@ TEST(Scenarios, AnOwnFormatMapIsAsLargeAsTheGridOfItsCellSize) {
 }
 
 // However a line spells the map's path, and through whichever hard link, the file is read
-// once: its note comes once.
+// once, and each line runs on it.
 TEST(Scenarios, EachMapFileIsReadOnceWhateverItsName) {
   const TempFile map("maps/wide.map", WiderThanTheGrid());
   const std::filesystem::path link = TempFile::Folder() / "maps" / "linked.map";
   std::filesystem::create_hard_link(map.Path(), link);
-  const TempFile scen("maps/wide.scen",
-                      "0 wide.map 207 2 0 0 5 1 5\n"
-                      "0 ./wide.map 207 2 0 0 5 1 5\n"
-                      "0 .//./wide.map 207 2 0 0 5 1 5\n"
-                      "0 ../maps/wide.map 207 2 0 0 5 1 5\n"
-                      "0 linked.map 207 2 0 0 5 1 5\n");
+  const std::filesystem::path folder = TempFile::Folder() / "maps";
+  const std::vector<std::string> names = {"wide.map", "./wide.map", ".//./wide.map",
+                                          "../maps/wide.map", "linked.map"};
+  std::string lines;
+  ScenarioMaps maps;
+  std::size_t reads = 0;
+  for (const std::string& name : names) {
+    lines += "0 " + name + " 207 2 0 0 5 1 5\n";
+    const ScenarioMaps::Use use = maps.MapAt((folder / name).string());
+    ASSERT_NE(use.map, nullptr) << name;
+    reads += use.firstRead ? 1 : 0;
+  }
+  EXPECT_EQ(reads, 1u);
+  const TempFile scen("maps/wide.scen", lines);
   const SolverRun run = Solve({"--scen", scen.Path()});
   std::filesystem::remove(link);
   ASSERT_EQ(run.status, SolveSucceeded) << run.err;
   EXPECT_EQ(Count(run.out, " pathcost 60 optimalcost 60 "), 5u) << run.out;
-  EXPECT_EQ(Count(run.err, CutNote), 1u) << run.err;
+  EXPECT_EQ(run.err, "");
 }
 
 // No more than ScenarioMaps::Capacity maps are kept: a run over one more map than that reads
@@ -400,8 +406,13 @@ TEST(Scenarios, KeepsABoundedNumberOfMaps) {
   const SolverRun run = Solve({"--scen", scen.Path()});
   ASSERT_EQ(run.status, SolveSucceeded) << run.err;
   EXPECT_EQ(Count(run.out, " pathcost 60 optimalcost 60 "), maps + 2) << run.out;
-  EXPECT_EQ(Count(run.err, CutNote), maps + 1) << run.err;
-  EXPECT_EQ(Count(run.err, files[0]->Path() + ": the map of"), 2u) << run.err;
+  // The same uses of the maps as the run's.
+  ScenarioMaps kept;
+  std::vector<bool> read;
+  for (std::size_t i = 0; i < maps; ++i) read.push_back(kept.MapAt(files[i]->Path()).firstRead);
+  EXPECT_EQ(std::count(read.begin(), read.end(), true), static_cast<std::ptrdiff_t>(maps));
+  EXPECT_TRUE(kept.MapAt(files[0]->Path()).firstRead);
+  EXPECT_FALSE(kept.MapAt(files[maps - 1]->Path()).firstRead);
 }
 
 // Large maps give way by the bytes they hold as well: with room for one 207 x 2 map, a second

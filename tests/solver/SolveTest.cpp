@@ -316,7 +316,7 @@ TEST(Solve, CellSizeOfTheCommandLineActsAsTheTrackBarDoes) {
   EXPECT_EQ(err.str(), "");
 }
 
-TEST(Solve, OctileMapIsSearchedAndACutOneSaysSo) {
+TEST(Solve, OctileMapIsSearchedWholeHoweverWide) {
   const TempFile small("room.map",
                        "type octile\nheight 4\nwidth 5\nmap\nS....\n.@@@.\n.@T@.\n...@G\n");
   const Outcome found = Solve({small.Path()});
@@ -327,15 +327,87 @@ TEST(Solve, OctileMapIsSearchedAndACutOneSaysSo) {
   EXPECT_TRUE(found.lines[3].starts_with("path 4,3 ")) << found.lines[3];
   EXPECT_TRUE(found.lines[3].ends_with(" 0,0")) << found.lines[3];
 
-  std::string wide = "type octile\nheight 2\nwidth 300\nmap\n";
-  wide += std::string(300, '.') + "\n" + std::string(300, '.') + "\n";
-  const TempFile cut("wide.map", wide);
-  const Outcome outcome = Solve({cut.Path()});
-  EXPECT_EQ(outcome.status, SolveSucceeded);
-  EXPECT_EQ(outcome.err, cut.Path() +
-                             ": the map of 300 x 2 cells is larger than the grid; only its top "
-                             "left 206 x 2 cells are used\n");
+  // Wider than the window's grid: searched whole, nothing cut. The ends are those the window
+  // gives the map within its top left 206 x 192 cells, (0, 0) and (205, 2), and the one way
+  // between them leads past column 206, through the gap at (299, 1).
+  const std::string open(300, '.');
+  const TempFile whole("wide.map", "type octile\nheight 3\nwidth 300\nmap\n" + open + "\n" +
+                                       std::string(299, '@') + ".\n" + open + "\n");
+  const Outcome outcome = Solve({whole.Path(), "--summary", "--optimal"});
+  ASSERT_EQ(outcome.status, SolveSucceeded) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(outcome.lines[0], "result 1");
+  const std::vector<std::string> judged(outcome.lines.end() - 4, outcome.lines.end());
+  // 299 + 2 + 94 straight steps: no diagonal leaves row 0, and the guard vetoes those round
+  // the gap.
+  EXPECT_EQ(judged[0], "pathcost 3950");
+  EXPECT_EQ(judged[3], "verdict optimal");
+}
+
+// Which cells --start and --target may take is the map's: on the window's grid those of the
+// smallest cell size, on a whole map its own grid; beyond them one line and status 2.
+TEST(Solve, EndsAreCheckedAgainstTheMapsOwnGrid) {
+  const std::string open(300, '.');
+  const TempFile wide("wide.map", "type octile\nheight 3\nwidth 300\nmap\n" + open + "\n" + open +
+                                      "\n" + open + "\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;  // empty: the search runs
+  };
+  const std::string own = Examples + "/default.map";
+  for (const Case& c : std::vector<Case>{
+           {{own, "--target", "206", "0"},
+            "--target 206 0 is not within columns 0 to 205 and rows 0 to 191"},
+           {{own, "--start", "0", "-1"},
+            "--start 0 -1 is not within columns 0 to 205 and rows 0 to 191"},
+           {{own, "--start", "205", "191"}, ""},
+           {{wide.Path(), "--target", "300", "0"},
+            "--target 300 0 is not within columns 0 to 299 and rows 0 to 2"},
+           {{wide.Path(), "--start", "299", "2", "--target", "0", "0"}, ""},
+       }) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--summary");
+    const Outcome outcome = Solve(arguments);
+    if (c.error.empty()) {
+      EXPECT_EQ(outcome.status, SolveSucceeded) << outcome.err;
+      EXPECT_EQ(outcome.err, "");
+    } else {
+      EXPECT_EQ(outcome.status, SolveBadInput);
+      EXPECT_EQ(outcome.err, "quillfen-solve: " + c.error + " (see --help)\n");
+      EXPECT_TRUE(outcome.lines.empty());
+    }
+  }
+  const Outcome across =
+      Solve({wide.Path(), "--start", "299", "2", "--target", "0", "0", "--summary", "--optimal"});
+  EXPECT_EQ(across.lines[0], "result 1");
+  EXPECT_EQ(across.lines.end()[-4], "pathcost 2998");  // 297 straight steps and two diagonals
+}
+
+// A map beyond the largest the solver searches whole: one line and status 2. Pictures,
+// exports and a cell size are of the window's grid: with them a large map is cut as the
+// window cuts it, with the window's note.
+TEST(Solve, MapsBeyondTheLimitAreRefusedAndPicturesShowTheWindowsCut) {
+  const TempFile huge("huge.map",
+                      "type octile\nheight 1\nwidth 8193\nmap\n" + std::string(8193, '.') + "\n");
+  const Outcome beyond = Solve({huge.Path()});
+  EXPECT_EQ(beyond.status, SolveBadInput);
+  EXPECT_EQ(beyond.err, "quillfen-solve: " + huge.Path() +
+                            ": the map of 8193 x 1 cells is larger than the 8192 x 8192 cells the "
+                            "solver searches\n");
+  const TempFile wide("wide.map",
+                      "type octile\nheight 1\nwidth 300\nmap\n" + std::string(300, '.') + "\n");
+  const std::string cutNote = wide.Path() +
+                              ": the map of 300 x 1 cells is larger than the grid; only its top "
+                              "left 206 x 1 cells are used\n";
+  EXPECT_EQ(Solve({wide.Path(), "--summary"}).err, "");
+  const Outcome sized = Solve({wide.Path(), "--fieldsize", "8", "--summary"});
+  EXPECT_EQ(sized.status, SolveSucceeded);
+  EXPECT_EQ(sized.err, cutNote);
+  PictureRequest request;
+  const Outcome drawn = Solve({wide.Path(), "--png", "scene.png"}, Recording(request, true));
+  EXPECT_EQ(drawn.status, SolveSucceeded);
+  EXPECT_EQ(drawn.err, cutNote);
+  EXPECT_EQ(request.calls, 1);
 }
 
 TEST(Solve, OptimalJudgesTheCompleteSearch) {

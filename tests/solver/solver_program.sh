@@ -108,7 +108,7 @@ expect "named pipe as a scenario's map" 1 "" -- \
 expect "map from standard input" 0 "" -- sh -c '"$0" - <"$1"' "$solver" "$map"
 cmp -s "$work/out" "$work/from-file" || fail "standard input: another report than the file's"
 expect "endless standard input" 2 \
-  "standard input: the file is larger than 64 MiB, far more than any map; it is not read" -- \
+  "standard input: the file is larger than 80 MiB, far more than any map; it is not read" -- \
   sh -c '"$0" - </dev/zero' "$solver"
 no_output "endless standard input"
 expect "bad map from standard input" 2 "standard input:1: missing header: expected 'fieldsize FS heuristic H directions D start SX SY target TX TY'" -- \
