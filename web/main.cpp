@@ -1,4 +1,5 @@
 #include <emscripten/html5.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -35,6 +36,9 @@ EM_BOOL RunAnimationFrame(double /*time*/, void* program) {
 // The page calls main with the name of the map to open, when its address names one
 // (?map=NAME), already fetched into the program's files.
 int main(int argc, char** argv) {
+  // The browser's file system masks every permission of a new file; saved files are to be
+  // read back (by the download), as a desktop's usual mask leaves them.
+  ::umask(022);
   auto program = std::make_unique<quillfen::WebProgram>();
   std::optional<std::string> mapPath;
   if (argc > 1) mapPath = argv[1];

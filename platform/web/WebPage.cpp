@@ -8,7 +8,8 @@
 // Each function hands its work to the shell's `quillfenPage` object; strings come back as
 // UTF-8 copies on the program's heap, freed here.
 
-// NOLINTBEGIN: the bodies of EM_JS are JavaScript.
+// NOLINTBEGIN: the bodies of EM_JS are JavaScript, and no C++ formatter's.
+// clang-format off
 EM_JS(void, JsCreateControl,
       (int id, int kind, int x, int y, int width, int height, const char* text),
       { quillfenPage.createControl(id, kind, x, y, width, height, UTF8ToString(text)); });
@@ -25,7 +26,7 @@ EM_JS(int, JsNextControlEvent, (), { return quillfenPage.nextControlEvent(); });
 EM_JS(char*, JsNextKeyEvent, (int* down, int* released), {
   const event = quillfenPage.nextKeyEvent();
   HEAP32[released >> 2] = event.released ? 1 : 0;
-  if (event.code == = null) return 0;
+  if (!event.code) return 0;
   HEAP32[down >> 2] = event.down ? 1 : 0;
   const size = lengthBytesUTF8(event.code) + 1;
   const copy = _malloc(size);
@@ -42,7 +43,7 @@ EM_JS(void, JsPresentRows, (const unsigned char* rgba, int width, int firstRow, 
 EM_JS(void, JsChooseFile, (), { quillfenPage.chooseFile(); });
 EM_JS(char*, JsNextUploadedFile, (), {
   const name = quillfenPage.nextUploadedFile();
-  if (name == = null) return 0;
+  if (!name) return 0;
   const size = lengthBytesUTF8(name) + 1;
   const copy = _malloc(size);
   stringToUTF8(name, copy, size);
@@ -61,12 +62,13 @@ EM_JS(void, JsPublishInspector, (const char* json),
       { quillfenPage.publishInspector(UTF8ToString(json)); });
 EM_JS(char*, JsNextInspectorRequest, (), {
   const request = quillfenPage.nextInspectorRequest();
-  if (request == = null) return 0;
+  if (!request) return 0;
   const size = lengthBytesUTF8(request) + 1;
   const copy = _malloc(size);
   stringToUTF8(request, copy, size);
   return copy;
 });
+// clang-format on
 // NOLINTEND
 
 namespace quillfen::web {
