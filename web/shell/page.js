@@ -241,7 +241,7 @@ const quillfenPage = (() => {
     section.title.textContent = data.title || "";
     section.title.hidden = !data.title;
     section.note.textContent = data.note || "";
-    section.note.hidden = data.note === undefined;
+    section.note.hidden = data.note === undefined || (data.note === "" && data.id !== "open");
     section.text.textContent = data.text || "";
     section.text.hidden = data.text === undefined;
     const table = Array.isArray(data.columns);
