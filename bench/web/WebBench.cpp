@@ -1,0 +1,114 @@
+// The heaviest searches and full redraws, timed by the same code natively and in the browser
+// (compiled to WebAssembly by the web preset), so the two can be set side by side in one run:
+// tests/web/bench.mjs runs both and prints the table. Prints one JSON object on standard
+// output: for each case the fastest and the median of its runs, in microseconds.
+//   quillfen-web-bench GLYPH_TABLE [RUNS]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Grid.h"
+#include "core/MapEdits.h"
+#include "core/Search.h"
+#include "core/StartUp.h"
+#include "exports/ScenePicture.h"
+#include "platform/GlyphTable.h"
+#include "render/Redraw.h"
+
+namespace quillfen {
+namespace {
+
+constexpr std::int64_t SmallestCells = 0;  // track-bar step 0: the most cells
+
+// The target walled in on all eight sides, so the search closes every other reachable cell:
+// the most a search of this grid can do.
+std::unique_ptr<World> ExhaustedWorld(std::int64_t heuristic, std::int64_t directions) {
+  auto world = std::make_unique<World>();
+  InitialiseDefaultState(*world);
+  ChangeFieldSize(world->State, SmallestCells);
+  PlaceStartAndTarget(world->State);
+  AppState& state = world->State;
+  state.HeuristicMode = heuristic;
+  state.DirectionMode = directions;
+  for (std::int64_t dx = -1; dx <= 1; ++dx) {
+    for (std::int64_t dy = -1; dy <= 1; ++dy) {
+      if (dx != 0 || dy != 0) SetWall(*world, state.TargetX + dx, state.TargetY + dy, 1);
+    }
+  }
+  state.ShowGrid = 1;
+  state.ShowLines = 1;
+  state.ShowValues = 1;
+  return world;
+}
+
+struct Timing {
+  double Fastest = 0;
+  double Median = 0;
+};
+
+template <class Work>
+Timing Time(int runs, Work work) {
+  std::vector<double> took;
+  for (int run = 0; run < runs; ++run) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    took.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
+            .count());
+  }
+  std::sort(took.begin(), took.end());
+  return {took.front(), took[took.size() / 2]};
+}
+
+void PrintCase(bool& first, const std::string& name, const Timing& timing) {
+  std::printf("%s\"%s\":{\"fastest\":%.1f,\"median\":%.1f}", first ? "" : ",", name.c_str(),
+              timing.Fastest, timing.Median);
+  first = false;
+}
+
+}  // namespace
+}  // namespace quillfen
+
+int main(int argc, char** argv) {
+  using namespace quillfen;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: quillfen-web-bench GLYPH_TABLE [RUNS]\n");
+    return 2;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+  std::ifstream in(argv[1], std::ios::binary);
+  std::ostringstream table;
+  table << in.rdbuf();
+  GlyphTableRasterizer text;
+  std::string error;
+  if (!text.Read(table.str(), error)) {
+    std::fprintf(stderr, "quillfen-web-bench: %s: %s\n", argv[1], error.c_str());
+    return 1;
+  }
+  bool first = true;
+  std::printf("{");
+  for (std::int64_t heuristic = 0; heuristic < 4; ++heuristic) {
+    for (std::int64_t directions = 0; directions < 4; ++directions) {
+      std::unique_ptr<World> world = ExhaustedWorld(heuristic, directions);
+      AppState& state = world->State;
+      const Timing search = Time(runs, [&] {
+        state.PathFound =
+            FindPath(*world, state.StartX, state.StartY, state.TargetX, state.TargetY);
+      });
+      PrintCase(first, "search h" + std::to_string(heuristic) + " d" + std::to_string(directions),
+                search);
+      if (heuristic == 0 && directions == 0) {
+        ScenePicture picture{text};
+        const Timing redraw = Time(runs, [&] { RedrawScene(*world, picture.Surface()); });
+        PrintCase(first, "redraw", redraw);
+      }
+    }
+  }
+  std::printf("}\n");
+  return 0;
+}
