@@ -13,7 +13,7 @@ namespace {
 // block and several (a block holds at most 65535 bytes).
 TEST(StoredPngEncoder, WritesPicturesAnyReaderGivesBackPixelForPixel) {
   std::mt19937 random(7);
-  for (const auto [width, height] : {std::pair{1, 1}, std::pair{13, 7}, std::pair{801, 768}}) {
+  for (const auto& [width, height] : {std::pair{1, 1}, std::pair{13, 7}, std::pair{801, 768}}) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
     for (std::uint32_t& pixel : pixels) pixel = 0xFF000000U | (random() & 0xFFFFFFU);
     std::string png;
