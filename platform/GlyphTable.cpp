@@ -24,7 +24,8 @@ bool ReadGlyph(std::istringstream& in, int expectedCode, int lineHeight, GlyphBi
     for (int x = 0; x < glyph.Width; ++x) {
       const char mark = row[static_cast<std::size_t>(x)];
       if (mark != '#' && mark != '.') return false;
-      glyph.Ink[static_cast<std::size_t>(y * glyph.Width + x)] = mark == '#' ? 1 : 0;
+      glyph.Ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.Width) +
+                static_cast<std::size_t>(x)] = mark == '#' ? 1 : 0;
     }
   }
   return true;

@@ -35,7 +35,8 @@ EM_BOOL RunAnimationFrame(double /*time*/, void* program) {
 
 // The page calls main with the name of the map to open, when its address names one
 // (?map=NAME), already fetched into the program's files.
-int main(int argc, char** argv) {
+// The web build throws nothing: a failed allocation aborts.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   // The browser's file system masks every permission of a new file; saved files are to be
   // read back (by the download), as a desktop's usual mask leaves them.
   ::umask(022);
