@@ -7,10 +7,15 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "core/Grid.h"
 #include "core/MapEdits.h"
@@ -51,23 +56,47 @@ struct Timing {
   double Median = 0;
 };
 
+// The browser's own clock where there is one, in microseconds.
+double NowMicroseconds() {
+#if defined(__EMSCRIPTEN__)
+  return emscripten_get_now() * 1000.0;
+#else
+  return std::chrono::duration<double, std::micro>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+#endif
+}
+
 template <class Work>
-Timing Time(int runs, Work work) {
-  std::vector<double> took;
-  for (int run = 0; run < runs; ++run) {
-    const auto begin = std::chrono::steady_clock::now();
+double MicrosecondsOf(int repeats, Work& work) {
+  const double begin = NowMicroseconds();
+  for (int repeat = 0; repeat < repeats; ++repeat) work();
+  return NowMicroseconds() - begin;
+}
+
+// Each sample repeats the work until it lasts 20 ms at least: a browser's clock is coarse (a
+// tenth of a millisecond in Chromium), and one run would be lost in its steps. Half a second of
+// runs first: a browser compiles the hot code again, optimised, once it has run a while.
+template <class Work>
+Timing Time(int samples, Work work) {
+  constexpr double SampleMicroseconds = 20000.0;
+  constexpr double WarmUpMicroseconds = 500000.0;
+  for (const double begin = NowMicroseconds(); NowMicroseconds() - begin < WarmUpMicroseconds;) {
     work();
-    took.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
-            .count());
+  }
+  int repeats = 1;
+  while (MicrosecondsOf(repeats, work) < SampleMicroseconds) repeats *= 2;
+  std::vector<double> took;
+  for (int sample = 0; sample < samples; ++sample) {
+    took.push_back(MicrosecondsOf(repeats, work) / repeats);
   }
   std::sort(took.begin(), took.end());
   return {took.front(), took[took.size() / 2]};
 }
 
-void PrintCase(bool& first, const std::string& name, const Timing& timing) {
-  std::printf("%s\"%s\":{\"fastest\":%.1f,\"median\":%.1f}", first ? "" : ",", name.c_str(),
-              timing.Fastest, timing.Median);
+void PrintCase(bool& first, const std::string& name, const Timing& timing, std::size_t closed) {
+  std::printf("%s\"%s\":{\"fastest\":%.1f,\"median\":%.1f,\"closed\":%zu}", first ? "" : ",",
+              name.c_str(), timing.Fastest, timing.Median, closed);
   first = false;
 }
 
@@ -96,16 +125,19 @@ int main(int argc, char** argv) {
     for (std::int64_t directions = 0; directions < 4; ++directions) {
       std::unique_ptr<World> world = ExhaustedWorld(heuristic, directions);
       AppState& state = world->State;
+      // The search runs rather than answer from its memory of the last one.
       const Timing search = Time(runs, [&] {
+        ResetSearches(*world);
         state.PathFound =
             FindPath(*world, state.StartX, state.StartY, state.TargetX, state.TargetY);
       });
+      const std::size_t closed = world->ClosedList.Count();
       PrintCase(first, "search h" + std::to_string(heuristic) + " d" + std::to_string(directions),
-                search);
+                search, closed);
       if (heuristic == 0 && directions == 0) {
         ScenePicture picture{text};
         const Timing redraw = Time(runs, [&] { RedrawScene(*world, picture.Surface()); });
-        PrintCase(first, "redraw", redraw);
+        PrintCase(first, "redraw", redraw, closed);
       }
     }
   }

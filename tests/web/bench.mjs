@@ -48,12 +48,14 @@ try {
   for (const { query, ms } of firstFrames) {
     console.log(`navigation to first frame${query ? ` (${query})` : ""}: ${ms.toFixed(1)} ms`);
   }
-  console.log("case            browser fastest/median us   native fastest/median us   ratio (fastest)");
+  console.log("case (closed)          browser fastest/median us   native fastest/median us   " +
+              "ratio (fastest)");
   let worst = { name: "", browser: 0, native: 0 };
   for (const [name, timing] of Object.entries(inBrowser)) {
     const reference = onMachine[name];
     const ratio = timing.fastest / reference.fastest;
-    console.log(`${name.padEnd(16)}${`${timing.fastest} / ${timing.median}`.padEnd(28)}` +
+    console.log(`${`${name} (${timing.closed})`.padEnd(23)}` +
+                `${`${timing.fastest} / ${timing.median}`.padEnd(28)}` +
                 `${`${reference.fastest} / ${reference.median}`.padEnd(27)}${ratio.toFixed(2)}`);
     if (name.startsWith("search") && timing.fastest > worst.browser) {
       worst = { name, browser: timing.fastest, native: reference.fastest };
