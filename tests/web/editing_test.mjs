@@ -60,6 +60,14 @@ try {
   const wall = { ...base, walls: [[12, 12]] };
   await scenes.compare(page, "wall_key", scenes.writeMap("wall.map", wall), ["--lines"]);
 
+  // The undo history's chords, read from their presses with the Control key held.
+  await page.keyboard.press("Control+KeyZ");
+  await settle(page, 3);
+  await scenes.compare(page, "undo", scenes.writeMap("default.map", base), ["--lines"]);
+  await page.keyboard.press("Control+KeyY");
+  await settle(page, 3);
+  await scenes.compare(page, "redo", scenes.writeMap("wall.map", wall), ["--lines"]);
+
   await page.selectOption('[data-control="6"]', { index: 3 });  // "Own Method"
   await settle(page);
   const own = scenes.writeMap("own.map", { ...wall, heuristic: 3 });

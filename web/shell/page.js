@@ -95,8 +95,11 @@ const quillfenPage = (() => {
   window.addEventListener("keydown", (event) => {
     if (ended || insideInspectorOrMessage(event.target)) return;
     keyEvents.push({ code: event.code, down: true });
-    // The keys the scene uses do nothing else on the page (no scrolling, no going back).
-    if (event.target.tagName !== "SELECT") event.preventDefault();
+    // The keys the program reads do nothing else on the page (no scrolling, no going back);
+    // the browser keeps its own chords, but for the undo history's.
+    const chord = event.ctrlKey || event.altKey || event.metaKey;
+    const undoChord = event.ctrlKey && (event.code === "KeyZ" || event.code === "KeyY");
+    if (event.target.tagName !== "SELECT" && (!chord || undoChord)) event.preventDefault();
   });
   window.addEventListener("keyup", (event) => {
     keyEvents.push({ code: event.code, down: false });
