@@ -377,6 +377,10 @@ function mapNameOfAddress() {
 
 var Module = {
   async onRuntimeInitialized() {
+    // The files the person opens and the maps of the address have a folder of their own, so
+    // that no name meets the program's own files; messages name them as they were named.
+    Module.FS.mkdir("/files");
+    Module.FS.chdir("/files");
     const { name, refused } = mapNameOfAddress();
     if (refused !== undefined) {
       quillfenPage.showMessage("Quillfen: problem",
