@@ -26,6 +26,15 @@ const site = join(web, "site");
 const sizes = Object.fromEntries(["quillfen.wasm", "quillfen.js", "page.js", "page.css", "index.html"]
   .map((file) => [file, statSync(join(site, file)).size]));
 
+function fasterOf(first, second) {
+  return Object.fromEntries(Object.entries(first).map(([name, timing]) => [name, {
+    ...timing,
+    fastest: Math.min(timing.fastest, second[name].fastest),
+    median: Math.min(timing.median, second[name].median),
+  }]));
+}
+
+const before = nativeFigures();
 const browser = await openSite(web);
 try {
   // Navigation to the first frame presented, in a fresh page each time.
@@ -41,7 +50,9 @@ try {
   await page.waitForFunction(() => window.benchResult !== undefined, null, { timeout: 600000 });
   const inBrowser = JSON.parse(await page.evaluate(() => window.benchResult));
   await context.close();
-  const onMachine = nativeFigures();
+  // The machine may be shared: the native reference is taken before and after the browser's
+  // run, and the faster of the two kept, so a busy moment does not flatter the browser.
+  const onMachine = fasterOf(before, nativeFigures());
 
   console.log(`site: ${Object.entries(sizes).map(([file, bytes]) => `${file} ${bytes} B`).join(", ")}` +
               `; total ${Object.values(sizes).reduce((a, b) => a + b, 0)} B`);
