@@ -86,10 +86,8 @@ Timing Time(int samples, Work work) {
   }
   int repeats = 1;
   while (MicrosecondsOf(repeats, work) < SampleMicroseconds) repeats *= 2;
-  std::vector<double> took;
-  for (int sample = 0; sample < samples; ++sample) {
-    took.push_back(MicrosecondsOf(repeats, work) / repeats);
-  }
+  std::vector<double> took(static_cast<std::size_t>(samples));
+  for (double& sample : took) sample = MicrosecondsOf(repeats, work) / repeats;
   std::sort(took.begin(), took.end());
   return {took.front(), took[took.size() / 2]};
 }
