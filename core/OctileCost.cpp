@@ -89,7 +89,8 @@ void OctileCostSearch::Prepare(const OctileGrid& grid) {
 void OctileCostSearch::NumberAreas() {
   areas_.assign(cells_.size(), 0);
   std::vector<std::size_t> pending;
-  const std::array<std::ptrdiff_t, 4> straight = {1, -1, stride_, -stride_};
+  const auto stride = static_cast<std::ptrdiff_t>(stride_);
+  const std::array<std::ptrdiff_t, 4> straight = {1, -1, stride, -stride};
   std::uint32_t area = 0;
   for (std::size_t first = 0; first < cells_.size(); ++first) {
     if (cells_[first].free == 0 || areas_[first] != 0) continue;

@@ -4,6 +4,8 @@
 
 namespace quillfen {
 
+#if defined(__cpp_lib_jthread)
+
 ThreadTeam::ThreadTeam(std::size_t size) : size_(std::max<std::size_t>(size, 1)) {}
 
 // The helpers are asked to stop and joined by their own destructors.
@@ -52,5 +54,17 @@ void ThreadTeam::Serve(const std::stop_token& stop, std::size_t member, std::uin
     if (--helpersBusy_ == 0) jobDone_.notify_one();
   }
 }
+
+#else
+
+ThreadTeam::ThreadTeam(std::size_t /*size*/) : size_(1) {}
+
+ThreadTeam::~ThreadTeam() = default;
+
+void ThreadTeam::RunTogether(const Job& job) {
+  job(0);
+}
+
+#endif
 
 }  // namespace quillfen

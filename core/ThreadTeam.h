@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <stop_token>
 #include <thread>
 #include <vector>
+#include <version>
+#if defined(__cpp_lib_jthread)
+#include <stop_token>
+#endif
 
 namespace quillfen {
 
@@ -15,7 +18,8 @@ namespace quillfen {
 // thread and helpers that start with the first job and wait for the next one until the team
 // is destroyed, so that a job pays for no thread's start or end. A helper that the machine
 // does not get round to running while the caller works is not waited for: on a busy machine
-// the job is done by whoever could join in.
+// the job is done by whoever could join in. Where the C++ library has no std::jthread (the web
+// build's, on a page without threads) the team is the caller alone.
 class ThreadTeam {
  public:
   using Job = std::function<void(std::size_t member)>;
@@ -35,10 +39,11 @@ class ThreadTeam {
   void RunTogether(const Job& job);
 
  private:
+  std::size_t size_;
+#if defined(__cpp_lib_jthread)
   void StartHelpers();
   void Serve(const std::stop_token& stop, std::size_t member, std::uint64_t served);
 
-  std::size_t size_;
   std::mutex mutex_;
   std::condition_variable_any jobGiven_;
   std::condition_variable jobDone_;
@@ -47,6 +52,7 @@ class ThreadTeam {
   bool open_ = false;                  // while helpers may join the current job
   std::size_t helpersBusy_ = 0;        // helpers that joined it and are still in it
   std::vector<std::jthread> helpers_;  // last, so they are stopped and joined first
+#endif
 };
 
 }  // namespace quillfen

@@ -94,11 +94,10 @@ void InspectorSession::SetOverlays(const OverlaySwitches& switches) {
 }
 
 // The caption follows the replay a frame late, which nobody sees; the first time it is set is
-// when the inspector first shows an earlier state, so a program that never does keeps its
+// when the replay first shows an earlier state, so a program that never does keeps its
 // caption untouched.
 void InspectorSession::ShowTitle(Toolkit& toolkit) {
-  const bool open = window_ != nullptr && window_->IsOpen();
-  std::string title = MainWindowTitle(open, replay_.Loaded(), replay_.Shown(), replay_.Last());
+  std::string title = MainWindowTitle(replay_.Loaded(), replay_.Shown(), replay_.Last());
   if (title == title_) return;
   title_ = std::move(title);
   toolkit.SetWindowTitle(title_);

@@ -14,9 +14,8 @@ std::string SpeedText(std::int64_t statesPerSecond) {
   return std::to_string(statesPerSecond) + (statesPerSecond == 1 ? " state/s" : " states/s");
 }
 
-std::string MainWindowTitle(bool inspectorOpen, bool replayLoaded, std::int64_t shown,
-                            std::int64_t last) {
-  if (!inspectorOpen || !replayLoaded || shown >= last) return std::string(MainCaption);
+std::string MainWindowTitle(bool replayLoaded, std::int64_t shown, std::int64_t last) {
+  if (!replayLoaded || shown >= last) return std::string(MainCaption);
   return std::string(MainCaption) + " " + std::string(EmDash) + " state " + std::to_string(shown) +
          " of " + std::to_string(last);
 }

@@ -16,10 +16,9 @@ namespace quillfen {
 std::string SpeedText(std::int64_t statesPerSecond);
 
 // The main window's caption: "Quillfen" while it shows the program's own search, and
-// "Quillfen — state k of E" (in the program's Windows-1252 bytes) while the inspector's
-// replay shows an earlier state of it.
-std::string MainWindowTitle(bool inspectorOpen, bool replayLoaded, std::int64_t shown,
-                            std::int64_t last);
+// "Quillfen — state k of E" (in the program's Windows-1252 bytes) while the replay shows an
+// earlier state of it, whether stepped in the inspector or with comma and full stop.
+std::string MainWindowTitle(bool replayLoaded, std::int64_t shown, std::int64_t last);
 
 // The sentence over the open list: the next choice and why it wins, that the search has
 // ended, or nothing before any search (the verdict then says that none has run).

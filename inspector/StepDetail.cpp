@@ -83,7 +83,8 @@ StepDetail DescribeStep(std::int64_t state, const std::vector<ListRow>& open,
   step.ClosedEnteredFrom = closed.size() - std::min(closed.size(), step.MovedIn + 1);
   if (step.ClosedEnteredFrom < closed.size()) step.Expanded = closed[step.ClosedEnteredFrom];
   for (StepOffer& offer : step.Offers) offer.StepCost = StepCostOf(offer.Offer, step.Expanded.Cell);
-  FillOldValues(step.Offers, std::span(offers.begin(), first), closed);
+  const auto earlier = static_cast<std::size_t>(first - offers.begin());
+  FillOldValues(step.Offers, std::span<const OfferRecord>(offers.data(), earlier), closed);
   return step;
 }
 

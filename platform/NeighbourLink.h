@@ -48,8 +48,10 @@ template <int Size>
   if (near == 0) return false;
   const std::ptrdiff_t step = std::ptrdiff_t{static_cast<std::int32_t>(dx)} +
                               std::ptrdiff_t{static_cast<std::int32_t>(dy)} * window.Width;
-  std::uint32_t* first = window.Pixels + std::ptrdiff_t{y} * window.Width + x;
-  for (std::ptrdiff_t i = 0; i <= std::ptrdiff_t{size}; ++i) first[i * step] = pixel;
+  std::uint32_t* first = window.Pixels + static_cast<std::ptrdiff_t>(y) * window.Width +
+                         static_cast<std::ptrdiff_t>(x);
+  const auto last = static_cast<std::ptrdiff_t>(size);
+  for (std::ptrdiff_t i = 0; i <= last; ++i) first[i * step] = pixel;
   return true;
 }
 

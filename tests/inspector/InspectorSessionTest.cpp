@@ -382,13 +382,18 @@ TEST_F(InspectorSessionTest, SavingLeavesTheReplayWhereItStands) {
   EXPECT_EQ(window.shown.Shown, window.shown.Last);
 }
 
-// The caption is the program's own until the open inspector shows an earlier state; it
-// follows in the next frame and is the program's own again at the end.
+// The caption is the program's own until the replay shows an earlier state, stepped with
+// comma and full stop or in the inspector; it follows in the next frame and is the program's
+// own again at the end.
 TEST_F(InspectorSessionTest, TheMainWindowsCaptionNamesTheStateShownBeforeTheEnd) {
   SearchDefaultMap();
+  SessionFrames(2);
+  EXPECT_EQ(toolkit.TitleWrites(), 0) << "a search alone leaves the caption untouched";
   Tap(KeyComma);  // a replayed state, the inspector closed
   SessionFrames(1);
-  EXPECT_EQ(toolkit.TitleWrites(), 0);
+  const std::int64_t stepped = session.Replayed().Last();
+  EXPECT_EQ(toolkit.Title(), "Quillfen \x97 state " + std::to_string(stepped - 1) + " of " +
+                                 std::to_string(stepped));
   OpenInspector();
   session.GoTo(2);
   SessionFrames(2);
@@ -404,9 +409,12 @@ TEST_F(InspectorSessionTest, TheMainWindowsCaptionNamesTheStateShownBeforeTheEnd
   EXPECT_EQ(toolkit.TitleWrites(), writes) << "written only when it changes";
   session.GoTo(1);
   SessionFrames(1);
-  window.open = false;  // the user closes the inspector
+  window.open = false;  // the user closes the inspector: the main window still shows state 1
   SessionFrames(2);
-  EXPECT_EQ(toolkit.Title(), "Quillfen");
+  EXPECT_EQ(toolkit.Title(), "Quillfen \x97 state 1 of " + std::to_string(last));
+  Tap(KeyFullStop);
+  SessionFrames(1);
+  EXPECT_EQ(toolkit.Title(), "Quillfen \x97 state 2 of " + std::to_string(last));
 }
 
 TEST_F(InspectorSessionTest, AChosenCombinationSetsBothCombosAndSearchesAsTheirChangeWould) {

@@ -15,20 +15,18 @@ TEST(InspectorWording, SpeedsAreCountedInStatesPerSecondOneInTheSingular) {
 // em dash is the program's Windows-1252 byte.
 TEST(InspectorWording, TheMainWindowsCaptionNamesAStateBeforeTheEnd) {
   struct Case {
-    bool open, loaded;
+    bool loaded;
     std::int64_t shown, last;
     const char* title;
   };
   const Case cases[] = {
-      {true, true, 3, 20, "Quillfen \x97 state 3 of 20"},
-      {true, true, 0, 20, "Quillfen \x97 state 0 of 20"},
-      {true, true, 20, 20, "Quillfen"},
-      {false, true, 3, 20, "Quillfen"},
-      {true, false, 0, 0, "Quillfen"},
+      {true, 3, 20, "Quillfen \x97 state 3 of 20"},
+      {true, 0, 20, "Quillfen \x97 state 0 of 20"},
+      {true, 20, 20, "Quillfen"},
+      {false, 0, 0, "Quillfen"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MainWindowTitle(c.open, c.loaded, c.shown, c.last), c.title)
-        << c.open << c.loaded << ' ' << c.shown;
+    EXPECT_EQ(MainWindowTitle(c.loaded, c.shown, c.last), c.title) << c.loaded << ' ' << c.shown;
   }
 }
 
