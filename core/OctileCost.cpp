@@ -13,7 +13,6 @@ namespace quillfen {
 namespace {
 
 constexpr double Diagonal = 1.4142135623730951;
-constexpr double Unreached = std::numeric_limits<double>::infinity();
 constexpr double Tolerance = 0.005;
 // The part of the octile distance the search's estimate takes; see GoalEstimate.
 constexpr double EstimateShare = 0.999;
