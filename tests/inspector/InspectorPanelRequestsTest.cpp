@@ -70,7 +70,7 @@ TEST_F(InspectorPanelRequestsTest, TheStepSectionListsTheOffersOfTheShownState) 
             std::string::npos);
   EXPECT_NE(document.find(R"j("text":)j" + JsonString(lines)), std::string::npos);
   // The expanded node, the closed list's last row, entered at this state.
-  EXPECT_NE(document.find(R"j(["entered","select )j"), std::string::npos);
+  EXPECT_NE(document.find(R"j(chosen entered","select )j"), std::string::npos);
 }
 
 // A click on an open record selects it, and while predicting guesses it.
