@@ -78,7 +78,7 @@ try {
         `a right guess: "${await stateText(page)}", "${await score()}"`);
   await page.uncheck(predictBox);
   await settle(page);
-  const wrongPick = await page.$eval("#inspector-open tr:not(.next)", (row) => row.dataset.request);
+  const wrongPick = await page.$eval("#inspector-open .rows tr:not(.next)", (row) => row.dataset.request);
   await page.check(predictBox);
   await settle(page);
   await page.click(`#inspector-open tr[data-request='${wrongPick}']`);
