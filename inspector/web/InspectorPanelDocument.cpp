@@ -4,8 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "core/Verdict.h"
 #include "inspector/InspectorWindow.h"
+#include "inspector/InspectorWording.h"
+#include "inspector/OverlayLegend.h"
 #include "inspector/web/JsonText.h"
 
 namespace quillfen {
@@ -28,6 +29,10 @@ class Table {
     json_ += ',';
     json_ += JsonString(text);
   }
+  void CellOfWindows1252(std::string_view text) {
+    json_ += ',';
+    json_ += JsonStringOfWindows1252(text);
+  }
   void Cell(std::int64_t number) {
     json_ += ',';
     json_ += JsonString(std::to_string(number));
@@ -46,6 +51,13 @@ void Field(std::string& json, std::string_view name, std::string_view text) {
   json += ',';
 }
 
+void FieldOfWindows1252(std::string& json, std::string_view name, std::string_view text) {
+  json += JsonString(name);
+  json += ':';
+  json += JsonStringOfWindows1252(text);
+  json += ',';
+}
+
 void Columns(std::string& json, std::span<const std::string_view> names) {
   json += "\"columns\":[";
   for (std::size_t column = 0; column < names.size(); ++column) {
@@ -55,8 +67,8 @@ void Columns(std::string& json, std::span<const std::string_view> names) {
   json += "],";
 }
 
-std::string SelectRequest(CellRef cell) {
-  return "select " + std::to_string(cell.X) + " " + std::to_string(cell.Y);
+std::string CellRequest(std::string_view verb, CellRef cell) {
+  return std::string(verb) + " " + std::to_string(cell.X) + " " + std::to_string(cell.Y);
 }
 
 bool IsNextRow(const InspectorContent& content, std::size_t row) {
@@ -65,8 +77,8 @@ bool IsNextRow(const InspectorContent& content, std::size_t row) {
 
 // The row colours of the desktop's tables: the selected cell's rows, the next choice in the
 // open list, the chosen node's record in the closed list.
-std::string_view LookOf(const InspectorContent& content, const ListRow& row, bool open,
-                        std::size_t index) {
+std::string_view ColourOf(const InspectorContent& content, const ListRow& row, bool open,
+                          std::size_t index) {
   if (content.Selected.Valid() && row.Cell == content.Selected) return "selected";
   if (open) return IsNextRow(content, index) ? "next" : "";
   const bool chosen =
@@ -74,13 +86,22 @@ std::string_view LookOf(const InspectorContent& content, const ListRow& row, boo
   return chosen ? "chosen" : "";
 }
 
-std::string NextText(const InspectorContent& content) {
-  if (content.Next) {
-    const ListRow& row = content.Open[content.Next->Row];
-    return "Next choice: #" + std::to_string(row.Insertion) + " " + CellText(row.Cell) + ", " +
-           content.Next->Reason;
-  }
-  return content.Shown >= content.Last ? "The search has ended." : "";
+// The desktop's type faces of the step: a row that entered at the shown state is bold, a
+// record the step reached more cheaply and moved in also italic.
+std::string_view StepMarkOf(const InspectorContent& content, bool open, std::size_t index) {
+  const StepDetail& step = content.Step;
+  if (open) return EnteredOpen(step, index) ? "entered" : "";
+  if (MovedInAtStep(step, content.Closed, index)) return "entered movedin";
+  return EnteredClosed(step, index) ? "entered" : "";
+}
+
+std::string LookOf(const InspectorContent& content, const ListRow& row, bool open,
+                   std::size_t index) {
+  std::string look(ColourOf(content, row, open, index));
+  const std::string_view mark = StepMarkOf(content, open, index);
+  if (!look.empty() && !mark.empty()) look += ' ';
+  look += mark;
+  return look;
 }
 
 void ListSection(std::string& json, const InspectorContent& content, bool open) {
@@ -91,14 +112,16 @@ void ListSection(std::string& json, const InspectorContent& content, bool open) 
   Field(json, "id", open ? "open" : "closed");
   Field(json, "title",
         (open ? "Open list (" : "Closed list (") + std::to_string(rows.size()) + ")");
-  Field(json, "note", open ? NextText(content) : "");
+  FieldOfWindows1252(json, "note", open ? NextChoiceSentence(content) : "");
   if (open && content.Next) json += "\"scrollTo\":" + std::to_string(content.Next->Row) + ",";
   Columns(json, names);
   json += "\"rows\":[";
   Table table(json);
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const ListRow& row = rows[index];
-    table.BeginRow(LookOf(content, row, open, index), SelectRequest(row.Cell));
+    // A click on an open record is a guess while predicting, as on the desktop.
+    table.BeginRow(LookOf(content, row, open, index),
+                   CellRequest(open ? "pick" : "select", row.Cell));
     table.Cell(row.Insertion);
     table.Cell(CellText(row.Cell));
     table.Cell(row.F);
@@ -128,9 +151,8 @@ std::string OptionalCost(const std::optional<std::int32_t>& cost) {
 }
 
 void ComparisonSection(std::string& json, const InspectorContent& content) {
-  constexpr std::array<std::string_view, 9> names = {"Heuristic", "Directions", "Result",
-                                                     "NodeCount", "Closed",     "PathLength",
-                                                     "Cost",      "Optimum",    "Verdict"};
+  constexpr std::array<std::string_view, 9> names = {
+      "Heuristic", "Directions", "Found", "Nodes", "Closed", "Path", "Cost", "Optimum", "Verdict"};
   json += '{';
   Field(json, "id", "comparison");
   Field(json, "title", "All combinations on this map (click a row to search with it)");
@@ -145,15 +167,96 @@ void ComparisonSection(std::string& json, const InspectorContent& content) {
                                                    std::to_string(row.Directions));
       table.Cell(HeuristicName(row.Heuristic));
       table.Cell(DirectionsName(row.Directions));
-      table.Cell(row.Result);
+      table.CellOfWindows1252(FoundWord(row));
       table.Cell(row.NodeCount);
       table.Cell(row.ClosedCount);
       table.Cell(row.PathLength);
-      table.Cell(row.PathCost);
+      table.CellOfWindows1252(PathCostText(row));
       table.Cell(OptionalCost(row.Optimum));
-      table.Cell(VerdictWord(row.Kind));
+      table.CellOfWindows1252(VerdictPlainWords(row.Kind));
       table.EndRow();
     }
+  }
+  json += "]},";
+}
+
+// The offers of the step into the shown state, numbered as the desktop's step panel lists
+// them, under its heading.
+void StepSection(std::string& json, const StepDetail& step) {
+  json += '{';
+  Field(json, "id", "step");
+  FieldOfWindows1252(json, "title",
+                     step.Shown ? StepHeading(step) : "The step: none before a search.");
+  Field(json, "note",
+        "In the lists, bold rows entered at this state; bold italic ones were reached more "
+        "cheaply and moved into the closed list.");
+  std::string lines;
+  for (std::size_t i = 0; step.Shown && i < step.Offers.size(); ++i) {
+    if (i > 0) lines += '\n';
+    lines += std::to_string(i + 1) + ". " + OfferLine(step.Offers[i]);
+  }
+  json += "\"text\":" + JsonStringOfWindows1252(lines) + "},";
+}
+
+// A check box of a section: its label, the request it sends with " 1" or " 0" appended,
+// whether it is ticked (left as the page has it when none) and whether it may be used.
+void Switch(std::string& json, std::string_view label, std::string_view request,
+            std::optional<bool> on, bool enabled) {
+  json += "[" + JsonString(label) + "," + JsonString(request) + ",";
+  json += on ? (*on ? "true" : "false") : "null";
+  json += enabled ? ",true]" : ",false]";
+}
+
+// The records the step inserts, each with its F, G and H to be typed; "key" changes when
+// other records are asked, so the page keeps what is being typed until then.
+void AskedEntries(std::string& json, const PredictView& view) {
+  std::string key;
+  json += R"j("entries":{"columns":["#","Cell","F","G","H"],"rows":[)j";
+  for (std::size_t i = 0; i < view.Asked.size(); ++i) {
+    const AskedRecord& record = view.Asked[i];
+    if (i > 0) json += ',';
+    json += "[" + JsonString("#" + std::to_string(record.Insertion)) + "," +
+            JsonString(CellText(record.Cell)) + "]";
+    key += std::to_string(record.Insertion) + " ";
+  }
+  json += R"j(],"key":)j" + JsonString(key) + R"j(,"button":"Check","request":"check"},)j";
+}
+
+void PredictSection(std::string& json, const PredictView& view) {
+  json += '{';
+  Field(json, "id", "predict");
+  json += "\"switches\":[";
+  Switch(json, "Predict", "predict", view.On, true);
+  json += ',';
+  Switch(json, "Also F, G and H", "values", view.AsksValues, view.On);
+  json += R"j(],"buttons":[["Start again","start-again",)j" +
+          std::string(view.On ? "true" : "false") + "]],";
+  Field(json, "score", view.On ? view.Score : "");
+  if (view.On && view.AwaitingValues) AskedEntries(json, view);
+  FieldOfWindows1252(json, "note", view.On ? view.Prompt : "");
+  json += "\"text\":" + JsonStringOfWindows1252(view.On ? view.Answer : "") + "},";
+}
+
+// The switches of the reasons drawn over the scene, and the legend of every mark it carries.
+// The page keeps the boxes as they were clicked, as the desktop's do.
+void OverlaySection(std::string& json) {
+  json += '{';
+  Field(json, "id", "overlays");
+  Field(json, "title", "Draw on the map:");
+  json += "\"switches\":[";
+  Switch(json, "Ties", "overlay ties", std::nullopt, true);
+  json += ',';
+  Switch(json, "Overestimates", "overlay overestimates", std::nullopt, true);
+  json += ',';
+  Switch(json, "No path: the region reached", "overlay no-path", std::nullopt, true);
+  json += R"j(],"legend":[)j";
+  const std::vector<LegendLine> lines = MarkLegendLines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const LegendLine& line = lines[i];
+    if (i > 0) json += ',';
+    json += "[" + std::to_string(line.Red) + "," + std::to_string(line.Green) + "," +
+            std::to_string(line.Blue) + "," + JsonStringOfWindows1252(line.ColourName) + "," +
+            JsonStringOfWindows1252(line.Meaning) + "]";
   }
   json += "]},";
 }
@@ -170,12 +273,20 @@ std::string InspectorPanelDocument(const InspectorContent& content, std::uint32_
             ",\"last\":" + std::to_string(content.Last) + "},";
   }
   json += "\"sections\":[";
-  if ((parts & InspectorPartSearch) != 0) TextSection(json, "verdict", "", content.VerdictText);
+  if ((parts & (InspectorPartSearch | InspectorPartOverlays)) != 0) {
+    json += '{';
+    Field(json, "id", "verdict");
+    Field(json, "title", "");
+    json += "\"text\":" + JsonStringOfWindows1252(ShownVerdict(content)) + "},";
+  }
+  if ((parts & InspectorPartOverlays) != 0) OverlaySection(json);
   if ((parts & InspectorPartLists) != 0 || (parts & InspectorPartCell) != 0) {
     // The rows' looks follow the selected cell, so a new selection redraws the lists.
     ListSection(json, content, true);
     ListSection(json, content, false);
   }
+  if ((parts & InspectorPartLists) != 0) StepSection(json, content.Step);
+  if ((parts & InspectorPartPredict) != 0) PredictSection(json, content.Predict);
   if ((parts & InspectorPartCell) != 0) {
     TextSection(json, "cell", "Cell under the pointer", content.CellText);
   }

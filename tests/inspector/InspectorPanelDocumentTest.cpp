@@ -24,6 +24,7 @@ TEST(JsonString, EscapesWhatJsonMustAndPassesUtf8) {
 
 InspectorContent TwoOpenRecords() {
   InspectorContent content;
+  content.SearchShown = true;
   content.Shown = 1;
   content.Last = 4;
   content.Open = {{1, {3, 12}, 30, 10, 20, {2, 12}, std::nullopt},
@@ -42,12 +43,11 @@ TEST(InspectorPanelDocument, ListsEveryRecordWithItsLookAndItsClick) {
   EXPECT_NE(document.find(R"j("note":"Next choice: #2 (3, 13), lowest F (24)")j"),
             std::string::npos);
   EXPECT_NE(document.find(R"j("scrollTo":1)j"), std::string::npos);
-  EXPECT_NE(document.find(R"j(["","select 3 12","1","(3, 12)","30","10","20","(2, 12)",""])j"),
+  EXPECT_NE(document.find(R"j(["","pick 3 12","1","(3, 12)","30","10","20","(2, 12)",""])j"),
             std::string::npos);
-  EXPECT_NE(
-      document.find(
-          R"j(["next","select 3 13","2","(3, 13)","24","14","10","(2, 12)","lowest F (24)"])j"),
-      std::string::npos);
+  EXPECT_NE(document.find(
+                R"j(["next","pick 3 13","2","(3, 13)","24","14","10","(2, 12)","lowest F (24)"])j"),
+            std::string::npos);
   EXPECT_NE(
       document.find(R"j(["selected","select 2 12","0","(2, 12)","20","0","20","-","start"])j"),
       std::string::npos);

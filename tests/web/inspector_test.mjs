@@ -50,6 +50,55 @@ try {
   await page.click("#replay-bar [data-request=forward]");
   await settle(page);
   await scenes.compare(page, "state2", map, ["--lines", "--stop-after", "2"]);
+
+  // The step into state 2: its heading and one numbered line for each offer, as the
+  // desktop's step panel lists them (the native panel test holds them to the content).
+  const heading = await page.textContent("#inspector-step h3");
+  const offers = (await page.textContent("#inspector-step pre")).split("\n");
+  check(/^State 2: chose #\d+ \(\d+, \d+\) with F \d+, G \d+, H \d+ and expanded it; \d+ offers:$/
+          .test(heading) && Number(/(\d+) offers:$/.exec(heading)[1]) === offers.length &&
+        offers.every((line, i) => line.startsWith(`${i + 1}. (`)),
+        `the step section: "${heading}" with ${offers.length} lines`);
+  check((await page.$$eval("#inspector-closed tr.entered", (rows) => rows.length)) >= 1,
+        "the expanded node's row is marked as entered at this state");
+
+  // Predict: a click on the open record chosen next is right and shows the step; one on
+  // another record is wrong and the search still takes its own.
+  const nextRequest = () => page.getAttribute("#inspector-open tr.next", "data-request");
+  const predictBox = "#inspector-predict input[data-request=predict]";
+  const score = () => page.textContent("#inspector-predict .score");
+  const rightPick = await nextRequest();
+  await page.check(predictBox);
+  await settle(page);
+  check((await page.$$eval("#inspector-open tr.next", (rows) => rows.length)) === 0,
+        "predicting hides the next choice");
+  await page.click(`#inspector-open tr[data-request='${rightPick}']`);
+  await settle(page);
+  check((await stateText(page)) === `State 3 of ${last}` && (await score()) === "1 of 1 right",
+        `a right guess: "${await stateText(page)}", "${await score()}"`);
+  await page.uncheck(predictBox);
+  await settle(page);
+  const wrongPick = await page.$eval("#inspector-open .rows tr:not(.next)", (row) => row.dataset.request);
+  await page.check(predictBox);
+  await settle(page);
+  await page.click(`#inspector-open tr[data-request='${wrongPick}']`);
+  await settle(page);
+  const answer = await page.textContent("#inspector-predict pre");
+  check((await score()) === "1 of 2 right" && answer.length > 0,
+        `a wrong guess: "${await score()}", "${answer}"`);
+  await page.uncheck(predictBox);
+  await settle(page);
+
+  // An overlay switch draws its marks over the shown state as the solver's option does.
+  await page.click("#replay-bar [data-request=first]");
+  await page.click("#replay-bar [data-request=forward]");
+  await page.click("#replay-bar [data-request=forward]");
+  await page.check("#inspector-overlays input[data-request='overlay ties']");
+  await settle(page, 3);
+  await scenes.compare(page, "ties", map, ["--lines", "--stop-after", "2", "--ties"]);
+  await page.uncheck("#inspector-overlays input[data-request='overlay ties']");
+  await settle(page, 3);
+  await scenes.compare(page, "ties_off", map, ["--lines", "--stop-after", "2"]);
   await page.click("#replay-bar [data-request=last]");
   await settle(page);
   check((await page.textContent("#inspector-open .note")) === "The search has ended.",

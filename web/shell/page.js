@@ -197,6 +197,12 @@ const quillfenPage = (() => {
     const note = document.createElement("p");
     note.className = "note";
     const text = document.createElement("pre");
+    const controls = document.createElement("div");
+    controls.className = "controls";
+    const entries = document.createElement("div");
+    entries.className = "entries";
+    const legend = document.createElement("div");
+    legend.className = "legend";
     const head = document.createElement("table");
     head.className = "head";
     const rows = document.createElement("div");
@@ -206,9 +212,10 @@ const quillfenPage = (() => {
     body.style.position = "absolute";
     body.style.top = "0";
     rows.append(spacer, body);
-    element.append(title, note, text, head, rows);
+    element.append(title, controls, note, entries, text, legend, head, rows);
     document.getElementById("inspector-sections").append(element);
-    section = { element, title, note, text, head, rows, spacer, body, data: null };
+    section = { element, title, note, text, controls, entries, legend, head, rows, spacer, body,
+                data: null, entriesKey: null, switches: new Map() };
     rows.addEventListener("scroll", () => drawRows(section));
     body.addEventListener("click", (event) => {
       const row = event.target.closest("tr");
@@ -238,9 +245,113 @@ const quillfenPage = (() => {
     section.body.replaceChildren(fragment);
     section.body.style.transform = `translateY(${first * RowHeight}px)`;
   }
+  // A section's check boxes (each sends its request with 1 or 0), buttons and score; the boxes
+  // are made once, so that one the document leaves unticked keeps what was clicked.
+  function showControls(section, data) {
+    const switches = data.switches || [];
+    const buttons = data.buttons || [];
+    section.controls.hidden = switches.length === 0 && buttons.length === 0;
+    for (const [label, request, on, enabled] of switches) {
+      let box = section.switches.get(request);
+      if (!box) {
+        const wrapper = document.createElement("label");
+        box = document.createElement("input");
+        box.type = "checkbox";
+        box.dataset.request = request;
+        box.addEventListener("change", () =>
+          inspectorRequests.push(`${request} ${box.checked ? 1 : 0}`));
+        wrapper.append(box, label);
+        section.controls.append(wrapper);
+        section.switches.set(request, box);
+      }
+      if (on !== null) box.checked = on;
+      box.disabled = !enabled;
+    }
+    for (const [label, request, enabled] of buttons) {
+      let button = section.controls.querySelector(`button[data-request="${request}"]`);
+      if (!button) {
+        button = document.createElement("button");
+        button.textContent = label;
+        button.dataset.request = request;
+        button.addEventListener("click", () => inspectorRequests.push(request));
+        section.controls.append(button);
+      }
+      button.disabled = !enabled;
+    }
+    if (data.score !== undefined) {
+      let score = section.controls.querySelector(".score");
+      if (!score) {
+        score = document.createElement("span");
+        score.className = "score";
+        section.controls.append(score);
+      }
+      score.textContent = data.score;
+    }
+  }
+  // Fields to type into, one row of them for each record; what is typed stays until other
+  // records are asked ("key"), and the button sends it, tab between entries.
+  function showEntries(section, data) {
+    const entries = data.entries;
+    section.entries.hidden = !entries;
+    if (!entries) { section.entriesKey = null; return; }
+    if (entries.key === section.entriesKey) return;
+    section.entriesKey = entries.key;
+    const table = document.createElement("table");
+    const header = document.createElement("tr");
+    for (const name of entries.columns) {
+      const th = document.createElement("th");
+      th.textContent = name;
+      header.append(th);
+    }
+    table.append(header);
+    const fields = [];
+    entries.rows.forEach((cells, row) => {
+      const tr = document.createElement("tr");
+      for (const cell of cells) {
+        const td = document.createElement("td");
+        td.textContent = cell;
+        tr.append(td);
+      }
+      for (const name of entries.columns.slice(cells.length)) {
+        const input = document.createElement("input");
+        input.name = `${name}${row}`;
+        input.size = 5;
+        fields.push(input);
+        const td = document.createElement("td");
+        td.append(input);
+        tr.append(td);
+      }
+      table.append(tr);
+    });
+    const button = document.createElement("button");
+    button.textContent = entries.button;
+    button.addEventListener("click", () => {
+      const typed = fields.map((input) => input.value.replaceAll("\t", " "));
+      inspectorRequests.push([entries.request, ...typed].join("\t"));
+    });
+    section.entries.replaceChildren(table, button);
+  }
+  function showLegend(section, data) {
+    section.legend.hidden = !data.legend;
+    if (!data.legend || section.legend.childElementCount > 0) return;
+    for (const [red, green, blue, colour, meaning] of data.legend) {
+      const line = document.createElement("span");
+      const swatch = document.createElement("span");
+      swatch.className = "swatch";
+      swatch.style.color = `rgb(${red}, ${green}, ${blue})`;
+      swatch.textContent = "\u25A0";
+      const name = document.createElement("b");
+      name.textContent = colour;
+      line.append(swatch, " ", name, `: ${meaning}`);
+      section.legend.append(line);
+    }
+  }
   function showSection(data) {
     const section = sectionElement(data.id);
     section.data = data;
+    showControls(section, data);
+    showEntries(section, data);
+    showLegend(section, data);
     section.title.textContent = data.title || "";
     section.title.hidden = !data.title;
     section.note.textContent = data.note || "";
