@@ -160,7 +160,10 @@ const quillfenPage = (() => {
   const Speeds = [1, 2, 5, 10, 25, 100, 500, 2000, 10000];
   const DefaultSpeed = 3;
   const speed = document.getElementById("replay-speed");
-  for (const value of Speeds) speed.add(new Option(`${value} states/s`, String(value)));
+  // As the desktop's speed box words them: "1 state/s", "10 states/s".
+  for (const value of Speeds) {
+    speed.add(new Option(`${value} ${value === 1 ? "state" : "states"}/s`, String(value)));
+  }
   speed.selectedIndex = DefaultSpeed;
   speed.addEventListener("change", () => inspectorRequests.push(`speed ${speed.value}`));
   const slider = document.getElementById("replay-slider");
