@@ -88,15 +88,16 @@ class IndexedSearch {
     // or moved, and wherever that record stands in the closed list; the start record does not
     // count, so a start on the target closes everything reachable and finds nothing.
     while (targetRecord_ == nullptr) {
-      const std::size_t chosen = TakeLowestF();
+      std::size_t slot = 0;
+      const std::size_t chosen = TakeLowestF(slot);
       if (chosen == NoCell) break;
       if (expansions >= stopAfter) {
         // Stopped before the choice: the chosen cell is still open, and stays so.
         progress.Stopped = true;
-        progress.NextChosen = CellRef{open_[chosen].x, open_[chosen].y};
+        progress.NextChosen = CellRef{open_[slot].x, open_[slot].y};
         break;
       }
-      const C::OpenCell& open = open_[chosen];
+      const C::OpenCell& open = open_[slot];
       const std::int64_t x = open.x;
       const std::int64_t y = open.y;
       const std::int32_t g = words_[chosen];
@@ -150,12 +151,16 @@ class IndexedSearch {
   }
 
   // Every open record has F of at least 10, so the walk's skipping of F = 0 never applies.
-  std::size_t TakeLowestF() {
+  // Gives the chosen cell, and its open slot in `slot`.
+  std::size_t TakeLowestF(std::size_t& slot) {
     std::uint32_t entry;
     while (order_.TryPopFirst(entry)) {
       const std::uint32_t cell = CellOfEntry(entry);
       // A cell that is no longer open was moved to the closed list by a cheaper way.
-      if (words_[cell] > 0) return cell;
+      if (words_[cell] > 0) {
+        slot = entry;
+        return cell;
+      }
     }
     return NoCell;
   }
@@ -207,7 +212,7 @@ class IndexedSearch {
       offer.Insertion = insertions_ + 1;
     } else {
       offer.Outcome = offer.G < words_[next] ? OfferOutcome::MovedIn : OfferOutcome::NotCheaper;
-      offer.H = open_[next].h;
+      offer.H = OpenH(next, nx, ny);
       offer.Insertion = insertionOfCell_[next];
     }
     trace_->Offers.push_back(offer);
@@ -311,7 +316,7 @@ class IndexedSearch {
     const std::int64_t ny = parent->Y + Step.Dy;
     if (word != C::Unseen) {
       // A cheaper way closes the node at once, unexpanded; its H never changes while open.
-      const std::int32_t h = open_[next].h;
+      const std::int32_t h = OpenH(next, nx, ny);
       Close<ClosedOrigin::MovedIn>(
           next, PathNode{parent, static_cast<std::int32_t>(nx), static_cast<std::int32_t>(ny),
                          newG + h, newG, h});
@@ -325,11 +330,27 @@ class IndexedSearch {
     const std::int32_t h =
         HeuristicValue(HeuristicMode, std::llabs(x - heuristicX_), std::llabs(y - heuristicY_));
     words_[cell] = g;
-    open_[cell] =
+    open_[Extent::Fixed ? cell : insertions_] =
         C::OpenCell{parent, h, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     order_.Push(g + h, Extent::Fixed ? static_cast<std::uint32_t>(cell) : insertions_);
     inserted_[insertions_++] = static_cast<std::uint32_t>(cell);
     if constexpr (Traced) insertionOfCell_[cell] = insertions_;
+  }
+
+  // H of the open cell at `cell`, (x, y). The window's maps keep the open slots by cell, all
+  // within the caches, where H is one load. A large map's slots are by insertion number, like
+  // the queue's entries, so that they are written one after the other and read back in much
+  // the same order; a slot by cell would miss the caches at nearly every choice. Its H is
+  // then worked out again from the coordinates, as it was when the cell opened, since the
+  // cell's insertion number is not kept.
+  [[gnu::always_inline]] std::int32_t OpenH(std::size_t cell, std::int64_t x,
+                                            std::int64_t y) const {
+    if constexpr (Extent::Fixed) {
+      return open_[cell].h;
+    } else {
+      return HeuristicValue(HeuristicMode, std::llabs(x - heuristicX_),
+                            std::llabs(y - heuristicY_));
+    }
   }
 
   // The queue's entries are cells on the window's maps, whose links all stay in the caches. On
@@ -353,7 +374,7 @@ class IndexedSearch {
       const std::size_t cell = inserted_[entry];
       const std::int32_t g = words_[cell];
       if (g <= 0) continue;
-      const C::OpenCell& open = open_[cell];
+      const C::OpenCell& open = open_[Extent::Fixed ? cell : entry];
       *list.InsertAfterCursor() = PathNode{open.parent, open.x, open.y, g + open.h, g, open.h};
       if constexpr (Traced) trace_->OpenInsertion.push_back(entry + 1);
       --stillOpen;
