@@ -23,6 +23,7 @@
 #include "inspector/InspectorWording.h"
 #include "inspector/OverlayLegend.h"
 #include "inspector/qt/QtListCellDelegate.h"
+#include "inspector/qt/QtSteadyScrollBar.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "platform/qt/QtProgressDialog.h"
 #include "platform/qt/QtText.h"
@@ -204,6 +205,8 @@ QWidget* QtInspector::BuildStateRow(QWidget* parent) {
 QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
   auto* table = new CopyingTableView(this);
   table->setModel(&model);
+  // Rows come and go with every state shown; the bar repaints only when its handle moves.
+  table->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, table));
   table->setFocusPolicy(Qt::NoFocus);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Several rows may be selected for copying (Ctrl or Shift with the click).

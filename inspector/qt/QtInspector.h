@@ -8,6 +8,7 @@
 #include "inspector/InspectorWindow.h"
 #include "inspector/qt/QtInspectorModels.h"
 #include "inspector/qt/QtOverlaySwitches.h"
+#include "inspector/qt/QtPaintPacer.h"
 #include "inspector/qt/QtPredictPanel.h"
 #include "inspector/qt/QtStepPanel.h"
 #include "inspector/qt/QtTableCopy.h"
@@ -119,9 +120,10 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QWidget* copySource_ = nullptr;  // a table, the verdict or the cell panel
   QtStepPanel* stepPanel_ = nullptr;
   QtPredictPanel* predictPanel_ = nullptr;
-  CellRef shownSelected_;  // whose rows the tables last painted marked
-  int nextRow_ = -1;       // the open list's row of the next choice
-  int grownRow_ = -1;      // the row made higher for its reason
+  CellRef shownSelected_;    // whose rows the tables last painted marked
+  int nextRow_ = -1;         // the open list's row of the next choice
+  int grownRow_ = -1;        // the row made higher for its reason
+  PaintPacer pacer_{*this};  // the tables change with every frame, the screen at its rate
 };
 
 }  // namespace quillfen
