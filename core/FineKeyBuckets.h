@@ -17,7 +17,7 @@ namespace quillfen {
 // each slot finds the next one that holds an entry without visiting the empty ones.
 template <typename Entry, std::size_t Slots = 4096>
 class FineKeyBuckets {
-  static_assert(std::has_single_bit(Slots) && Slots % 64 == 0 && Slots <= 64 * 64);
+  static_assert(std::has_single_bit(Slots) && Slots % 64 == 0 && Slots <= std::size_t{64} * 64);
 
  public:
   static constexpr double Width = 1.0 / 1024.0;
