@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,7 +38,11 @@ constexpr std::array<Step, 8> Steps = {{{1, 0, 1.0},
 // thousandth of the step, far more than the rounding of any sum of steps. So a cell is taken
 // only after every cell before it on its cheapest way, and each cell's cost is final when
 // taken: the least of the rounded sums of steps over the ways that reach it, the cost
-// Dijkstra's algorithm gives in the same precision, to the last bit.
+// Dijkstra's algorithm gives in the same precision, to the last bit. A thousandth is more than
+// the width the queue rounds keys to, so this holds of its order too; and no step raises the
+// sum by more than two diagonals, well within the queue's reach.
+static_assert(1.0 - EstimateShare > FineKeyBuckets<int>::Width);
+static_assert(2 * Diagonal < (4096 - 1) * FineKeyBuckets<int>::Width);
 double GoalEstimate(std::int64_t x, std::int64_t y, std::int64_t gx, std::int64_t gy) {
   const auto dx = static_cast<double>(x > gx ? x - gx : gx - x);
   const auto dy = static_cast<double>(y > gy ? y - gy : gy - y);
@@ -79,10 +84,28 @@ void OctileCostSearch::Prepare(const OctileGrid& grid) {
       for (std::int64_t x = 0; x < grid.Width; ++x) padded[x].free = row[x] != 0 ? 1 : 0;
     }
     NumberAreas();
+    MarkSteps();
     generation_ = 0;
   }
   ++generation_;
-  open_.clear();
+  open_.Clear();
+}
+
+void OctileCostSearch::MarkSteps() {
+  const auto stride = static_cast<std::ptrdiff_t>(stride_);
+  // The walled copy's edge cells are walls, so every free cell has all eight neighbours.
+  for (std::size_t index = 0; index < cells_.size(); ++index) {
+    Cell& cell = cells_[index];
+    if (cell.free == 0) continue;
+    for (std::size_t i = 0; i < Steps.size(); ++i) {
+      const Step& step = Steps[i];
+      const auto at = [&](int dx, int dy) {
+        return cells_[index + static_cast<std::size_t>(dy * stride + dx)].free != 0;
+      };
+      const bool guarded = step.dx == 0 || step.dy == 0 || (at(step.dx, 0) && at(0, step.dy));
+      if (at(step.dx, step.dy) && guarded) cell.steps |= static_cast<std::uint8_t>(1U << i);
+    }
+  }
 }
 
 void OctileCostSearch::NumberAreas() {
@@ -126,7 +149,6 @@ std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_
   // This call's marks: a cell reached has its cost, a cell taken is final.
   const std::uint32_t reachedMark = 2 * generation_;
   const std::uint32_t takenMark = reachedMark + 1;
-  const auto later = [](const Entry& a, const Entry& b) { return a.key > b.key; };
   Cell* const cells = cells_.data();
   const std::uint32_t goal = paddedOf(gx, gy);
   const std::uint32_t start = paddedOf(sx, sy);
@@ -134,35 +156,29 @@ std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_
   if (areas_[start] != areas_[goal]) return std::nullopt;
   cells[start].mark = reachedMark;
   cells[start].cost = 0.0;
-  open_.push_back(
-      {estimate(sx, sy), start, static_cast<std::uint16_t>(sx), static_cast<std::uint16_t>(sy)});
-  while (!open_.empty()) {
-    std::pop_heap(open_.begin(), open_.end(), later);
-    const Entry taken = open_.back();
-    open_.pop_back();
+  open_.Push(estimate(sx, sy),
+             {0.0, start, static_cast<std::uint16_t>(sx), static_cast<std::uint16_t>(sy)});
+  while (!open_.Empty()) {
+    const Entry taken = open_.PopLowest();
     Cell& cell = cells[taken.cell];
-    if (cell.mark == takenMark) continue;  // taken already by a cheaper entry
+    // Taken already, or reached since more cheaply: its entry of that cost is queued still.
+    if (cell.mark == takenMark || taken.cost != cell.cost) continue;
     cell.mark = takenMark;
     const double cost = cell.cost;
     if (taken.cell == goal) return cost;
-    for (std::size_t i = 0; i < Steps.size(); ++i) {
+    for (unsigned steps = cell.steps; steps != 0; steps &= steps - 1) {
+      const auto i = static_cast<std::size_t>(std::countr_zero(steps));
       const auto index = static_cast<std::uint32_t>(taken.cell + offsets[i]);
       Cell& next = cells[index];
-      if (next.free == 0 || next.mark == takenMark) continue;
-      // A diagonal passes between the cell a column over and the one a row over.
-      if (Steps[i].dx != 0 && Steps[i].dy != 0 &&
-          ((&cell)[Steps[i].dx].free == 0 || (&cell)[Steps[i].dy * stride].free == 0)) {
-        continue;
-      }
+      if (next.mark == takenMark) continue;
       const double reached = cost + Steps[i].cost;
       if (next.mark != reachedMark || reached < next.cost) {
         next.mark = reachedMark;
         next.cost = reached;
         const std::int64_t x = taken.x + Steps[i].dx;
         const std::int64_t y = taken.y + Steps[i].dy;
-        open_.push_back({reached + estimate(x, y), index, static_cast<std::uint16_t>(x),
-                         static_cast<std::uint16_t>(y)});
-        std::push_heap(open_.begin(), open_.end(), later);
+        open_.Push(reached + estimate(x, y),
+                   {reached, index, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)});
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FineKeyBuckets.h"
 #include "core/World.h"
 
 namespace quillfen {
@@ -42,9 +43,9 @@ class OctileCostSearch {
                              std::int64_t gx, std::int64_t gy);
 
  private:
-  // A cell reached, ordered by its cost and estimate.
+  // A cell reached, queued by its cost and estimate.
   struct Entry {
-    double key;
+    double cost;
     std::uint32_t cell;  // in the walled copy of the grid
     std::uint16_t x;
     std::uint16_t y;
@@ -54,6 +55,7 @@ class OctileCostSearch {
     double cost = 0.0;       // valid once this call has reached the cell
     std::uint32_t mark = 0;  // twice the call's generation once reached, and 1 more once taken
     std::uint8_t free = 0;
+    std::uint8_t steps = 0;  // a bit for each of the steps a way may take from here
   };
   // The walled copy of `grid` and its areas, made again only for another grid than the last
   // call's, and a new generation of the marks.
@@ -61,13 +63,15 @@ class OctileCostSearch {
   // Numbers each area of free cells that straight steps connect; diagonals join nothing
   // more, since one is taken only where both cells beside it are free.
   void NumberAreas();
+  // The steps of each cell: into a free cell, a diagonal only between two free cells.
+  void MarkSteps();
 
   OctileGrid grid_;  // the last call's
   std::int64_t stride_ = 0;
   std::vector<Cell> cells_;
   std::vector<std::uint32_t> areas_;  // per cell of the walled copy; 0 for a wall
   std::uint32_t generation_ = 0;
-  std::vector<Entry> open_;  // a heap, cheapest first
+  FineKeyBuckets<Entry> open_;
 };
 
 // A cost as the scenario files write lengths: eight places after the point; "none" for none.

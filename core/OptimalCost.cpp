@@ -112,12 +112,14 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
   // A step raises the order by its cost less the fall of the estimate: by 0 to 2 diagonals.
   CostBuckets<2 * DiagonalCost> queue(estimate(sx, sy));
   queue.Push(estimate(sx, sy), static_cast<std::uint32_t>(walls.IndexOf(sx, sy)));
+  const auto rows = static_cast<std::uint32_t>(stride_);
   std::optional<std::int32_t> targetCost;
   std::int32_t order = 0;
   std::uint32_t index = 0;
   while (queue.PopLowest(order, index)) {
-    const auto x = static_cast<std::int64_t>(index) / stride_;
-    const auto y = static_cast<std::int64_t>(index) % stride_;
+    // The maps hold fewer than 2^32 cells, and a division of 32 bits is the quicker.
+    const auto x = static_cast<std::int64_t>(index / rows);
+    const auto y = static_cast<std::int64_t>(index % rows);
     const std::int32_t cost = order - estimate(x, y);
     if (cost != costs_[index]) continue;  // a cheaper entry of this cell came first
     if (targetCost && order > *targetCost) {

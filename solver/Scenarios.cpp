@@ -20,6 +20,7 @@
 #include "solver/MapWorld.h"
 #include "solver/ScenarioLine.h"
 #include "solver/ScenarioMaps.h"
+#include "solver/ScenarioWorld.h"
 #include "solver/Solve.h"
 #include "solver/SolveSettings.h"
 
@@ -153,17 +154,23 @@ class ScenarioRunner {
     const ScenarioMaps::Use use = maps_.MapAt(path);
     if (use.map == nullptr) return use.error;
     std::string note;
-    if (std::string problem = PutMapInWorld(*use.map, world_, memory_, note); !problem.empty()) {
+    bool newMap = false;
+    if (std::string problem = world_.Put(*use.map, use.firstRead, memory_, note, newMap);
+        !problem.empty()) {
       return problem;
     }
-    World& world = *world_;
+    if (newMap) cells_.reset();
+    World& world = world_.Held();
     if (use.firstRead && !note.empty()) err_ << note << "\n";
     if (std::string problem = Mismatch(*use.map, path, scenario); !problem.empty()) return problem;
     ScenarioOutcome outcome = Search(scenario);
-    const OctileGrid cells = std::visit(
-        [&world](const auto& read) { return BenchmarkCells(read, world); }, use.map->map);
+    // The settings are the same on every line, so the cells are those of the map's first line.
+    if (!cells_) {
+      cells_ = std::visit([&world](const auto& read) { return BenchmarkCells(read, world); },
+                          use.map->map);
+    }
     outcome.octileCost =
-        octile_.Cost(cells, scenario.startX, scenario.startY, scenario.goalX, scenario.goalY);
+        octile_.Cost(*cells_, scenario.startX, scenario.startY, scenario.goalX, scenario.goalY);
     if (options_.tsv) {
       WriteScenarioRow(number, outcome, report_);
     } else {
@@ -182,7 +189,7 @@ class ScenarioRunner {
   // The scenario's search on the world that holds its map, run as often as --repeat asks and
   // timed each time, and its verdict.
   ScenarioOutcome Search(const Scenario& scenario) {
-    World& world = *world_;
+    World& world = world_.Held();
     AppState& state = world.State;
     state.DirectionMode = DirectionsEightNoCutting;
     ApplySettings(options_, world);
@@ -217,7 +224,8 @@ class ScenarioRunner {
   std::ostream& report_;
   std::ostream& err_;
   const std::optional<std::uint64_t> memory_;
-  std::unique_ptr<World> world_;  // of the last map's size
+  ScenarioWorld world_;              // holds the last line's map
+  std::optional<OctileGrid> cells_;  // the benchmarks' cells of that map
   std::filesystem::path folder_;
   ScenarioMaps maps_;
   OctileCostSearch octile_;

@@ -328,6 +328,51 @@ TEST(Scenarios, EachLineAgreesWithTheSolverOnItsCells) {
   EXPECT_TRUE(verdicts.contains("dearer")) << run.out;
 }
 
+// A row of a scenario run without what differs from run to run: its number and its time.
+std::string RowWithoutNumberAndTime(const std::string& row) {
+  std::vector<std::string> fields = Fields(row);
+  fields.erase(fields.begin() + 8);  // nanoseconds
+  fields.erase(fields.begin());      // the line's number
+  std::string kept;
+  for (const std::string& field : fields) kept += field + "\t";
+  return kept;
+}
+
+// Lines that name the same map in a row are searched in the world that map was put into once;
+// each still runs as it would alone, whatever line of which map came before it: maps of the
+// same size in turn, a line refused after its map was put in, and ends that repeat.
+TEST(Scenarios, EachLineRunsAsItWouldAloneWhateverLineCameBefore) {
+  const TempFile open("open.map",
+                      "type octile\nheight 4\nwidth 6\nmap\n"
+                      "......\n......\n......\n......\n");
+  const TempFile room("room.map", Room);
+  const std::vector<std::string> lines = {
+      "0\troom.map\t6\t4\t0\t0\t3\t3\t0", "0\troom.map\t6\t4\t3\t3\t0\t0\t0",
+      "0\topen.map\t6\t4\t0\t0\t5\t3\t0", "0\troom.map\t7\t4\t0\t0\t3\t3\t0",
+      "0\troom.map\t6\t4\t0\t0\t5\t3\t0", "0\troom.map\t6\t4\t0\t3\t3\t0\t0",
+      "0\topen.map\t6\t4\t0\t3\t4\t0\t0", "0\topen.map\t6\t4\t0\t3\t4\t0\t0",
+      "0\troom.map\t6\t4\t2\t1\t2\t1\t0"};
+  const auto rowsOf = [&](const std::vector<std::string>& scenario) {
+    std::string text = "version 1\n";
+    for (const std::string& line : scenario) text += line + "\n";
+    const TempFile scen("turns.scen", text);
+    const SolverRun run = Solve({"--scen", scen.Path(), "--format", "tsv", "--heuristic", "2"});
+    std::vector<std::string> rows;
+    std::istringstream out(run.out);
+    std::string row;
+    std::getline(out, row);  // the header
+    while (std::getline(out, row)) rows.push_back(RowWithoutNumberAndTime(row));
+    return rows;
+  };
+  const std::vector<std::string> together = rowsOf(lines);
+  ASSERT_EQ(together.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> alone = rowsOf({lines[i]});
+    ASSERT_EQ(alone.size(), 1U) << lines[i];
+    EXPECT_EQ(together[i], alone[0]) << lines[i];
+  }
+}
+
 // The own format's map is as large as the grid of its cell size, 25 x 24 cells at 32: the
 // file's extra column and row hold no cell a scenario may name.
 TEST(Scenarios, AnOwnFormatMapIsAsLargeAsTheGridOfItsCellSize) {
