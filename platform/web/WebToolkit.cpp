@@ -1,17 +1,17 @@
 #include "platform/web/WebToolkit.h"
 
-#include "platform/web/Utf8Text.h"
+#include "platform/Utf8Text.h"
 #include "platform/web/WebPage.h"
 
 namespace quillfen {
 
 void WebToolkit::CreateControl(const ControlSpec& spec) {
   web::CreatePageControl(spec.Id, static_cast<int>(spec.Kind), spec.X, spec.Y, spec.Width,
-                         spec.Height, web::Utf8FromWindows1252(spec.Text));
+                         spec.Height, Utf8FromWindows1252(spec.Text));
 }
 
 void WebToolkit::AppendComboItem(int id, std::string_view text) {
-  web::AppendPageComboItem(id, web::Utf8FromWindows1252(text));
+  web::AppendPageComboItem(id, Utf8FromWindows1252(text));
 }
 
 void WebToolkit::SetTrackBarRange(int id, int maximum) {
@@ -27,11 +27,11 @@ void WebToolkit::SetControlState(int id, std::int64_t value) {
 }
 
 void WebToolkit::SetControlText(int id, std::string_view text) {
-  web::SetPageControlText(id, web::Utf8FromWindows1252(text));
+  web::SetPageControlText(id, Utf8FromWindows1252(text));
 }
 
 void WebToolkit::SetWindowTitle(std::string_view title) {
-  web::SetPageTitle(web::Utf8FromWindows1252(title));
+  web::SetPageTitle(Utf8FromWindows1252(title));
 }
 
 std::int64_t WebToolkit::PollEvent() {

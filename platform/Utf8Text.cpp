@@ -1,8 +1,8 @@
-#include "platform/web/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 #include "platform/TextRasterizer.h"
 
-namespace quillfen::web {
+namespace quillfen {
 
 std::string Utf8FromWindows1252(std::string_view text) {
   std::string utf8;
@@ -23,4 +23,4 @@ std::string Utf8FromWindows1252(std::string_view text) {
   return utf8;
 }
 
-}  // namespace quillfen::web
+}  // namespace quillfen
