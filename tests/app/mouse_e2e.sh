@@ -10,15 +10,7 @@ program=$1
 solver=$2
 work=$3
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
-rm -rf "$work" && mkdir -p "$work"
-start_display 1280x1024x24
-
-# wait_for_file PATH: the save has finished once the file is there.
-wait_for_file() {
-  for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.05; done
-  return 1
-}
+open_session 1280x1024x24 import convert compare
 
 # --- run 1: editing with the mouse, saving the map and the picture ---------------------------
 start_program
@@ -85,7 +77,7 @@ compare_scene opened 16 "$work/maps/other.map" --lines
 printf 'fieldsize 16 heuristic 9 directions 0 start 1 1 target 2 2\n' >"$work/bad/bad.map"
 click 860 685
 answer_file_dialog "Open Map" "$work/bad/bad.map"
-problem=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen: problem$' | head -1)
+problem=$(wait_for_window 'Quillfen: problem')
 if [ -n "$problem" ]; then
   ok "a malformed map shows a problem dialog"
   import -window root "$work/problem.png"
@@ -100,7 +92,7 @@ compare_scene bad_file_keeps_the_map 16 "$work/maps/other.map" --lines
 
 # Escape cancels a file dialog and only that: the program's own Escape is not pressed.
 click 860 685
-if timeout 10 xdotool search --sync --onlyvisible --name '^Open Map$' >/dev/null; then
+if [ -n "$(wait_for_window 'Open Map')" ]; then
   xdotool key Escape
   sleep 0.8
   kill -0 "$app_pid" 2>/dev/null && ok "Escape in a dialog leaves the program running" ||
@@ -109,10 +101,7 @@ else
   fail "no 'Open Map' dialog to cancel"
 fi
 
-xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool key Escape
-wait_for_exit
-[ "$exit_status" = 0 ] || fail "Escape: exit status $exit_status"
+expect_escape_ends "run 1"
 
 # --- run 2: a map named on the command line, and the keys that are not lost ------------------
 start_program "$work/maps/other.map"
@@ -130,18 +119,15 @@ compare_scene key_tap 16 "$work/tapped.map" --lines
 
 # A key already held when the window becomes active: pressed while another window was
 # active, it acts once the program's window is active again.
-xlogo -geometry "200x200+0+0" >/dev/null 2>&1 &
-logo_pid=$!
-logo=$(timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$' | head -1)
-xdotool windowactivate --sync "$logo" 2>/dev/null
+open_other_window 200x200+0+0
+xdotool windowactivate --sync "$other" 2>/dev/null
 point_cell 31 20 16
 xdotool keydown w
 sleep 0.3
 xdotool windowactivate --sync "$window" 2>/dev/null
 sleep 0.4
 xdotool keyup w
-kill "$logo_pid"
-wait "$logo_pid" 2>/dev/null
+close_other_window
 xdotool windowactivate --sync "$window" 2>/dev/null
 park
 write_map "$work/held.map" 16 3 0 4 4 40 30 20 10 20 11 20 12 20 13 20 14 21 14 22 14 30 20 31 20
@@ -150,7 +136,7 @@ compare_scene key_held_at_activation 16 "$work/held.map" --lines
 # SIGTERM while a file dialog waits for an answer: the dialog goes and the program ends as
 # after a close request.
 click 860 685
-if timeout 10 xdotool search --sync --onlyvisible --name '^Open Map$' >/dev/null; then
+if [ -n "$(wait_for_window 'Open Map')" ]; then
   kill -TERM "$app_pid"
   wait_for_exit
   [ "$exit_status" = 0 ] && ok "SIGTERM during a file dialog ends the program with status 0" ||
@@ -158,12 +144,12 @@ if timeout 10 xdotool search --sync --onlyvisible --name '^Open Map$' >/dev/null
 else
   fail "no 'Open Map' dialog for the SIGTERM test"
 fi
-[ -s "$work/program.err" ] && { echo "stderr of the program:"; cat "$work/program.err"; }
+show_program_stderr
 
 # dismiss_dialog TITLE: the dialog appeared, and Return closes it.
 dismiss_dialog() {
   local dialog
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+  dialog=$(wait_for_window "$1")
   [ -n "$dialog" ] || { fail "no '$1' dialog appeared"; return 1; }
   xdotool windowactivate --sync "$dialog" 2>/dev/null
   xdotool key Return

@@ -13,9 +13,7 @@ solver=$2  # draws the expected pictures
 work=$3
 
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
-rm -rf "$work" && mkdir -p "$work"
-start_display 1920x1080x24
+open_session 1920x1080x24 import convert compare
 
 # A target walled in on all sides, far from the start: no way leads to it.
 ring=()
@@ -24,15 +22,13 @@ for y in 10 11 12; do ring+=(17 "$y" 21 "$y"); done
 write_map "$work/closed.map" 32 1 0 3 11 19 11 "${ring[@]}"
 start_program "$work/closed.map"
 
-hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3; }
 toggle() { xdotool key --window "$inspector" "alt+$1"; sleep 0.3; }
 
 click 910 120  # "Find Path!"
 park
 compare_scene searched 32 "$work/closed.map"
 
-hold_key i
-inspector=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen Inspector$' | head -1)
+open_inspector
 [ -n "$inspector" ] || { fail "I opened no inspector"; exit 1; }
 # Beside the panel, so the scene stays in view.
 xdotool windowmove --sync "$inspector" $((wx + 1130)) 0 2>/dev/null
@@ -57,12 +53,11 @@ compare_scene none_again 32 "$work/closed.map"
 # Switched on and then closed: the scene is the program's own again.
 toggle n
 compare_scene region_again 32 "$work/closed.map" --reached
-xdotool windowclose "$inspector" 2>/dev/null || xdotool key --window "$inspector" alt+F4
-sleep 0.3
+close_inspector
 xdotool windowactivate --sync "$window" 2>/dev/null
 park
 compare_scene closed 32 "$work/closed.map"
 
-[ "$(cat "$work/program.out")" = "" ] || fail "the program wrote on stdout"
-[ -s "$work/program.err" ] && { echo "stderr of the program:"; cat "$work/program.err"; }
+expect_no_stdout
+show_program_stderr
 exit $((failures > 0))

@@ -15,23 +15,16 @@ solver=$2  # draws the expected pictures
 work=$3
 
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
-rm -rf "$work" && mkdir -p "$work"
-
-hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3; }
+prepare_session import convert compare
 park_y=700
 em_dash=$'\xe2\x80\x94'
 
 # The frame of a window: fx, fy, fw, fh (its client area and the frame's extents).
 frame_of() {
-  local info extents left right top bottom
-  info=$(xwininfo -id "$1")
+  local extents left right top bottom
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
   IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
-  cx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  cw=$(sed -n 's/.*Width: *//p' <<<"$info")
-  ch=$(sed -n 's/.*Height: *//p' <<<"$info")
+  read -r cx cy cw ch < <(client_geometry "$1")
   fx=$((cx - left)) fy=$((cy - top)) fw=$((cw + left + right)) fh=$((ch + top + bottom))
 }
 # A window Qt has hidden may be gone from the display altogether.
@@ -46,12 +39,6 @@ caption_is() {
     sleep 0.1
   done
   fail "$1: the caption reads \"$caption\", not \"$2\""
-}
-open_inspector() {
-  xdotool windowactivate --sync "$window" 2>/dev/null
-  point $park_x $park_y
-  hold_key i
-  inspector=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen Inspector$' | head -1)
 }
 
 # One screen: the place, the caption, a typed state; on the largest also the window's
@@ -109,11 +96,7 @@ try_screen() {
   caption_is "${width}x$height, at the end" "Quillfen"
 
   [ "$width" = 1920 ] && try_manners
-  xdotool windowactivate --sync "$window" 2>/dev/null
-  xdotool keydown Escape
-  wait_for_exit
-  xdotool keyup Escape
-  [ "$exit_status" = 0 ] || fail "${width}x$height: Escape ended the program with $exit_status"
+  expect_escape_ends "${width}x$height"
   stop_display
 }
 
@@ -187,8 +170,7 @@ try_manners() {
 }
 
 write_map "$work/default.map" 32 1 1 2 12 22 12
-last=$(env -u QT_SCALE_FACTOR "$solver" "$work/default.map" | sed -n 's/^expansions //p')
-[[ "$last" =~ ^[0-9]+$ ]] || { fail "the solver printed no expansions line"; exit 1; }
+last=$(last_state_of "$work/default.map") || { fail "the solver printed no expansions line"; exit 1; }
 
 try_screen 1920 1080
 try_screen 1600 1000

@@ -15,12 +15,9 @@ solver=$2
 work=$3
 
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
-rm -rf "$work" && mkdir -p "$work"
-start_display 1920x1080x24
+open_session 1920x1080x24 import convert compare
 start_program
 
-hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3; }
 size=32
 write_map "$work/default.map" $size 1 1 2 12 22 12
 env -u QT_SCALE_FACTOR "$solver" "$work/default.map" --worksheet "$work/steps.csv" >/dev/null ||
@@ -75,8 +72,7 @@ guess_in_scene() {
 
 click 910 120  # "Find Path!"
 park
-hold_key i
-inspector=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen Inspector$' | head -1)
+open_inspector
 [ -n "$inspector" ] || { fail "I opened no inspector"; exit 1; }
 xdotool windowmove --sync "$inspector" $((wx + 810)) "$wy" 2>/dev/null
 xdotool windowactivate --sync "$inspector" 2>/dev/null
@@ -96,13 +92,7 @@ read -r n2x n2y <<<"$(next_of 2)"
 scene_is right_guess 2 "$n2x" "$n2y"
 
 # The inspector's look for the eye: answer, score, step.
-import -window root "$work/screen.png"
-iinfo=$(xwininfo -id "$inspector")
-ix=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$iinfo")
-iy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$iinfo")
-iw=$(sed -n 's/.*Width: *//p' <<<"$iinfo")
-ih=$(sed -n 's/.*Height: *//p' <<<"$iinfo")
-convert "$work/screen.png" -crop "${iw}x$ih+$ix+$iy" +repage "$work/inspector.png"
+save_window_picture "$inspector" inspector
 
 xdotool windowactivate --sync "$inspector" 2>/dev/null
 sleep 0.3
@@ -110,11 +100,6 @@ xdotool key alt+p
 sleep 0.4
 scene_is predict_off 2  # the orange mark is back: the solver's picture as it is
 
-[ "$(cat "$work/program.out")" = "" ] || fail "the program wrote on stdout"
-xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool keydown Escape
-sleep 0.2
-wait_for_exit
-xdotool keyup Escape
-[ "$exit_status" = 0 ] && ok "Escape ends the program with status 0" || fail "exit status $exit_status"
+expect_no_stdout
+expect_escape_ends "after the guesses"
 exit $((failures > 0))

@@ -13,21 +13,17 @@ program=$1
 solver=$2
 work=$3
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
-rm -rf "$work" && mkdir -p "$work/saved"
-start_display 1280x1024x24
+open_session 1280x1024x24 import convert compare
+mkdir -p "$work/saved"
 
 save_map_x=960
 save_map_y=685
 save_picture_x=860
 save_picture_y=720
-hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3; }
-wait_for_file() { for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done; return 1; }
 
 # Walls across the middle, so the search has a few dozen states and the octile map walls.
 write_map "$work/walls.map" 32 1 1 2 12 22 12 10 10 10 11 10 12 10 13 10 14 11 14 12 14
-last=$("$solver" "$work/walls.map" | sed -n 's/^expansions //p')
-[[ "$last" =~ ^[0-9]+$ ]] || { fail "the solver printed no expansions line"; exit 1; }
+last=$(last_state_of "$work/walls.map") || { fail "the solver printed no expansions line"; exit 1; }
 start_program "$work/walls.map"
 
 # --- a picture of a replayed state --------------------------------------------------------
@@ -47,14 +43,7 @@ else
 fi
 # --- the octile file type -----------------------------------------------------------------
 click $save_map_x $save_map_y
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save Map$' | head -1)
-if [ -z "$dialog" ]; then
-  fail "no 'Save Map' dialog appeared"
-else
-  xdotool windowactivate --sync "$dialog" 2>/dev/null
-  sleep 0.3
-  xdotool type --delay 40 "$work/saved/octile.map"
-  sleep 0.6
+if type_into_dialog "Save Map" "$work/saved/octile.map"; then
   # From the name to the file types, one down from "Maps" to "Octile maps", and save.
   xdotool key Tab
   sleep 0.3

@@ -13,9 +13,7 @@ set -uo pipefail
 program=$1
 work=$2
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb openbox xlogo xdotool xprop xwininfo
-rm -rf "$work" && mkdir -p "$work"
-start_display 1280x1024x24
+open_session 1280x1024x24
 
 save_map_x=960
 save_map_y=685
@@ -24,20 +22,6 @@ save_picture_y=720
 
 # shown TITLE: the shown windows of that title, one id a line.
 shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
-# type_into_dialog TITLE PATH: types the path into the file dialog of that title, which must
-# appear, and presses Return; sets dialog.
-dialog=
-type_into_dialog() {
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
-  [ -n "$dialog" ] || { fail "no '$1' dialog appeared"; return 1; }
-  # Typed slowly and given time to settle, since the dialog's completer follows every key.
-  xdotool windowactivate --sync "$dialog" 2>/dev/null
-  sleep 0.3
-  xdotool type --delay 40 "$2"
-  sleep 0.6
-  xdotool key Return
-  sleep 1
-}
 # question_over TITLE: the other shown window of the dialog's title, its question whether to
 # replace the file; nothing when there is none.
 question_over() { shown "$1" | grep -vx "$dialog" | head -1; }
@@ -71,7 +55,7 @@ mkfifo "$work/pipes/pipe.png"
 # --- run 1: the name written is the name confirmed -------------------------------------------
 start_program
 press_button $save_map_x $save_map_y
-type_into_dialog "Save Map" "$work/maps/victim"
+enter_into_dialog "Save Map" "$work/maps/victim"
 question=$(question_over "Save Map")
 if [ -n "$question" ]; then
   ok "Save Map as 'victim' asks whether to replace victim.map"
@@ -88,7 +72,7 @@ fi
 # A name typed without a suffix whose suffix-less file exists: the file with the suffix is
 # new, so nothing is asked, and the file without it is left alone.
 press_button $save_picture_x $save_picture_y
-type_into_dialog "Save Picture" "$work/pictures/shot"
+enter_into_dialog "Save Picture" "$work/pictures/shot"
 if [ -n "$(question_over "Save Picture")" ]; then
   fail "Save Picture as 'shot' asks about 'shot', which it does not write"
   cancel_dialogs "Save Picture"
@@ -101,7 +85,7 @@ fi
 
 # A named pipe: the person confirms, and a problem dialog says why nothing was written.
 press_button $save_picture_x $save_picture_y
-type_into_dialog "Save Picture" "$work/pipes/pipe.png"
+enter_into_dialog "Save Picture" "$work/pipes/pipe.png"
 question=$(question_over "Save Picture")
 [ -n "$question" ] && answer "$question" y
 problem=$(timeout 5 xdotool search --sync --onlyvisible --name '^Quillfen: problem$' | head -1)
@@ -113,17 +97,14 @@ else
 fi
 [ -p "$work/pipes/pipe.png" ] || fail "the named pipe was replaced"
 
-xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool key Escape
-wait_for_exit
-[ "$exit_status" = 0 ] || fail "Escape after the saves: exit status $exit_status"
+expect_escape_ends "after the saves"
 
 # --- runs 2 to 4: a signal while the "replace?" question is open ----------------------------
 for signal in TERM INT HUP; do
   printf 'precious\n' >"$work/maps/victim.map"
   start_program
   press_button $save_map_x $save_map_y
-  type_into_dialog "Save Map" "$work/maps/victim.map"
+  enter_into_dialog "Save Map" "$work/maps/victim.map"
   if [ -z "$(question_over "Save Map")" ]; then
     fail "SIG$signal: no question whether to replace victim.map"
     kill -KILL "$app_pid"

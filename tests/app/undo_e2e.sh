@@ -12,17 +12,16 @@ program=$1
 solver=$2
 work=$3
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
-rm -rf "$work" && mkdir -p "$work"
-start_display 1280x1024x24
+open_session 1280x1024x24 import convert compare
 
 # chord KEYS: one press of a key combination, as xdotool types it, while the pointer rests.
 chord() {
   xdotool key "$1"
   sleep 0.3
 }
-# hold_key KEY X Y ...: the key held while the pointer goes from cell to cell at size 32.
-hold_key() {
+# hold_key_over_cells KEY X Y ...: the key held while the pointer goes from cell to cell at
+# size 32.
+hold_key_over_cells() {
   local key=$1
   shift
   point_cell "$1" "$2" 32
@@ -54,7 +53,7 @@ compare_scene line_undone 32 "$work/empty.map" --lines
 chord ctrl+shift+z
 compare_scene line_redone 32 "$work/line.map" --lines
 
-hold_key w 5 5 6 5 7 5
+hold_key_over_cells w 5 5 6 5 7 5
 park
 write_map "$work/held.map" 32 1 1 2 12 22 12 "${line[@]}" 5 5 6 5 7 5
 compare_scene held_w 32 "$work/held.map" --lines
@@ -112,18 +111,17 @@ compare_scene open_redone 16 "$work/maps/other.map" --lines
 
 # --- the chords belong to the main window ---------------------------------------------------
 click 960 720  # "Inspector…"
-inspector=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen Inspector$' | head -1)
+inspector=$(wait_for_window 'Quillfen Inspector')
 if [ -n "$inspector" ]; then
   xdotool windowactivate --sync "$inspector" 2>/dev/null
   sleep 0.3
   chord ctrl+z
-  xdotool windowclose "$inspector" 2>/dev/null || xdotool key --window "$inspector" alt+F4
-  sleep 0.3
+  close_inspector
 else
   fail "Inspector… opened no window"
 fi
 click 860 685  # "Open Map…", answered with the chord and then Escape
-if dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open Map$' | head -1); then
+if dialog=$(wait_for_window 'Open Map') && [ -n "$dialog" ]; then
   xdotool windowactivate --sync "$dialog" 2>/dev/null
   sleep 0.3
   chord ctrl+z
@@ -137,10 +135,8 @@ park
 compare_scene chords_elsewhere_undo_nothing 16 "$work/maps/other.map" --lines
 
 # --- the click that brings the window forward -----------------------------------------------
-xlogo -geometry "200x200+0+0" >/dev/null 2>&1 &
-logo_pid=$!
-logo=$(timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$' | head -1)
-xdotool windowactivate --sync "$logo" 2>/dev/null
+open_other_window 200x200+0+0
+xdotool windowactivate --sync "$other" 2>/dev/null
 sleep 0.3
 point_cell 30 20 16
 xdotool click 1
@@ -154,12 +150,8 @@ click $((30 * 16 + 8)) $((20 * 16 + 8))
 park
 write_map "$work/clicked.map" 16 3 0 4 4 40 30 20 10 20 11 20 12 20 13 20 14 21 14 22 14 30 20
 compare_scene next_click_edits 16 "$work/clicked.map" --lines
-kill "$logo_pid"
-wait "$logo_pid" 2>/dev/null
+close_other_window
 
-xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool key Escape
-wait_for_exit
-[ "$exit_status" = 0 ] || fail "Escape: exit status $exit_status"
-[ -s "$work/program.err" ] && { echo "stderr of the program:"; cat "$work/program.err"; }
+expect_escape_ends "at the end"
+show_program_stderr
 exit $((failures > 0))

@@ -17,9 +17,7 @@ program=$1
 work=$2
 
 source "$(dirname "$0")/x_session.sh"
-require_tools Xvfb openbox xlogo xdotool xprop xwininfo import convert perl
-rm -rf "$work" && mkdir -p "$work"
-start_display 800x600x24
+open_session 800x600x24 import convert perl
 
 # expect_clean_end WHAT: status 0 and an empty stderr.
 expect_clean_end() {
@@ -36,11 +34,7 @@ expect_clean_end() {
 # --- the frame on a small screen ------------------------------------------------------------
 start_program
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-info=$(xwininfo -id "$window")
-x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-width=$(sed -n 's/.*Width: *//p' <<<"$info")
-height=$(sed -n 's/.*Height: *//p' <<<"$info")
+read -r x y width height < <(client_geometry "$window")
 frame="$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))"
 [ "$frame" = "800x600+0+0" ] && ok "the frame is cut to the 800x600 screen" ||
   fail "the frame is $frame, not 800x600+0+0"
@@ -99,7 +93,7 @@ launcher=()
 # The inspector's window, destroyed by a tool, is made anew when the key I asks for it again.
 start_program
 xdotool key i
-inspector=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen Inspector$' | head -1)
+inspector=$(wait_for_window 'Quillfen Inspector')
 if [ -z "$inspector" ]; then
   fail "the key I opened no inspector"
 else
@@ -109,7 +103,7 @@ else
     fail "the destroyed inspector is still shown"
   xdotool windowactivate --sync "$window" 2>/dev/null
   xdotool key i
-  again=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillfen Inspector$' | head -1)
+  again=$(wait_for_window 'Quillfen Inspector')
   [ -n "$again" ] && [ "$again" != "$inspector" ] &&
     ok "the inspector destroyed from outside comes back with a new window" ||
     fail "after its window was destroyed the inspector does not come back"

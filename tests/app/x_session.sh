@@ -14,6 +14,19 @@ require_tools() {
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
 }
+# prepare_session [TOOL...]: skipped (77) unless the display's tools and the ones named are
+# installed; the scratch folder made afresh.
+prepare_session() {
+  require_tools Xvfb openbox xlogo xdotool xprop xwininfo "$@"
+  rm -rf "$work" && mkdir -p "$work"
+}
+# open_session SCREEN [TOOL...]: prepare_session, and the display started on that screen.
+open_session() {
+  local screen=$1
+  shift
+  prepare_session "$@"
+  start_display "$screen"
+}
 
 # start_display SCREEN (e.g. 1280x1024x24): Xvfb picks a free display itself and writes its
 # number once it is ready; openbox manages the windows.
@@ -75,13 +88,20 @@ start_program() {
   xdotool windowactivate --sync "$window" 2>/dev/null
   measure_window
 }
-# The client area's screen position, again after something may have moved the window.
-measure_window() {
+# client_geometry WINDOW: its client area's screen position and size, "X Y WIDTH HEIGHT".
+# xwininfo, not xdotool: xdotool counts the frame twice in a framed window's position.
+client_geometry() {
   local info
-  info=$(xwininfo -id "$window")
-  wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  wy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  info=$(xwininfo -id "$1")
+  printf '%s %s %s %s\n' "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")" \
+    "$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")" \
+    "$(sed -n 's/.*Width: *//p' <<<"$info")" "$(sed -n 's/.*Height: *//p' <<<"$info")"
 }
+# The client area's screen position (wx, wy) and size (ww, wh), again after something may have
+# moved the window.
+ww=0
+wh=0
+measure_window() { read -r wx wy ww wh < <(client_geometry "$window"); }
 
 # Waits for the program to end; sets exit_status ("still running" when it does not end).
 exit_status=
@@ -96,6 +116,78 @@ wait_for_exit() {
     exit_status=$?
   fi
   app_pid=
+}
+
+# expect_escape_ends WHAT: Escape in the main window ends the program with status 0.
+expect_escape_ends() {
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  xdotool keydown Escape
+  sleep 0.2
+  wait_for_exit
+  xdotool keyup Escape
+  [ "$exit_status" = 0 ] && ok "$1: Escape ends the program with status 0" ||
+    fail "$1: Escape: exit status $exit_status"
+}
+expect_no_stdout() { [ "$(cat "$work/program.out")" = "" ] || fail "the program wrote on stdout"; }
+show_program_stderr() {
+  [ -s "$work/program.err" ] && { echo "stderr of the program:"; cat "$work/program.err"; }
+  return 0
+}
+
+# last_state_of MAP [SOLVER FLAGS...]: the solver's number of the search's last state (its
+# "expansions" line); fails when it prints none.
+last_state_of() {
+  local last
+  last=$(env -u QT_SCALE_FACTOR "$solver" "$@" | sed -n 's/^expansions //p')
+  [[ "$last" =~ ^[0-9]+$ ]] || return 1
+  echo "$last"
+}
+
+# wait_for_window TITLE: the id of the shown window of that title, once it is shown; nothing
+# when none is within 10 seconds.
+wait_for_window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# wait_for_file PATH: whether the file is there with something in it within 10 seconds (a save
+# has finished).
+wait_for_file() {
+  for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+
+# Keys are read as held state once per frame, so a press lasts a few frames to be seen.
+hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3; }
+# open_inspector: I pressed in the main window, the pointer parked; sets inspector (empty when
+# none appeared).
+inspector=
+open_inspector() {
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  park
+  hold_key i
+  inspector=$(wait_for_window 'Quillfen Inspector')
+}
+close_inspector() {
+  xdotool windowclose "$inspector" 2>/dev/null || xdotool key --window "$inspector" alt+F4
+  sleep 0.3
+}
+# save_window_picture WINDOW NAME: its client area as it is on the screen, in NAME.png.
+save_window_picture() {
+  local x y width height
+  read -r x y width height < <(client_geometry "$1")
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "${width}x$height+$x+$y" +repage "$work/$2.png"
+}
+# Another window in front of the program's, at a geometry (WIDTHxHEIGHT+X+Y): sets other_pid
+# and other; close_other_window takes it away.
+other_pid=
+other=
+open_other_window() {
+  xlogo -geometry "$1" >/dev/null 2>&1 &
+  other_pid=$!
+  other=$(wait_for_window xlogo)
+}
+close_other_window() {
+  kill "$other_pid"
+  wait "$other_pid" 2>/dev/null
+  other_pid=
 }
 
 # Pointer in client coordinates, and in the middle of a cell at a cell size.
@@ -120,10 +212,11 @@ drag() {
   xdotool mouseup "$button"
   sleep 0.2
 }
-# answer_file_dialog TITLE PATH: types the path into the dialog that opens and accepts it.
-answer_file_dialog() {
-  local dialog
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+# type_into_dialog TITLE PATH: types the path into the file dialog of that title, which must
+# appear, and leaves it there for the keys that follow; sets dialog.
+dialog=
+type_into_dialog() {
+  dialog=$(wait_for_window "$1")
   [ -n "$dialog" ] || { fail "no '$1' dialog appeared"; return 1; }
   # Typed slowly and given time to settle, since the dialog's completer follows every key.
   # (A name typed for a file in the folder the dialog shows is taken by the completer, so the
@@ -132,8 +225,16 @@ answer_file_dialog() {
   sleep 0.3
   xdotool type --delay 40 "$2"
   sleep 0.6
+}
+# enter_into_dialog TITLE PATH: the path typed into the dialog and Return pressed; sets dialog.
+enter_into_dialog() {
+  type_into_dialog "$1" "$2" || return 1
   xdotool key Return
-  sleep 0.5
+  sleep 1
+}
+# answer_file_dialog TITLE PATH: types the path into the dialog that opens and accepts it.
+answer_file_dialog() {
+  enter_into_dialog "$1" "$2" || return 1
   if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
     fail "the '$1' dialog did not take $2"
     return 1

@@ -11,9 +11,8 @@ work=$2
 program=mimeopen
 solver=$root/usr/bin/quillfen-solve
 source "$(dirname "$0")/../app/x_session.sh"
-require_tools mimeopen Xvfb openbox xlogo xdotool xprop xwininfo import convert compare
-rm -rf "$work" && mkdir -p "$work/home"
-start_display 1280x1024x24
+open_session 1280x1024x24 mimeopen import convert compare
+mkdir -p "$work/home"
 
 # Only the package's and the system's files: no choice of the user's can pick the program.
 export PATH=$root/usr/bin:$PATH XDG_DATA_DIRS=$root/usr/share:/usr/share
