@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -19,54 +18,21 @@
 #include <QTest>
 #include <QTextCursor>
 
-#include "app/Frame.h"
-#include "app/StartUpSequence.h"
 #include "core/Search.h"
 #include "exports/SearchTraceJson.h"
-#include "inspector/InspectorSession.h"
-#include "inspector/qt/QtInspector.h"
 #include "platform/ControlIds.h"
-#include "platform/qt/QtToolkit.h"
 #include "render/ReplayMarks.h"
 #include "render/SearchOverlayMarks.h"
-#include "tests/doubles/RecordingMouse.h"
-#include "tests/doubles/RecordingSurface.h"
-#include "tests/doubles/ScriptedFileDialogs.h"
-#include "tests/doubles/ScriptedKeyboard.h"
-#include "tests/doubles/ScriptedPointer.h"
-#include "tests/doubles/ScriptedRandom.h"
+#include "tests/app/InspectorWindowFixture.h"
 
 namespace quillfen {
 namespace {
 
-// The real inspector window beside the real panel, offscreen, driven through real frames.
-class InspectorWindowTest : public ::testing::Test {
+// The inspector window's lists, marks, tables, exports and keys.
+class InspectorWindowTest : public InspectorWindowFixture {
  protected:
-  void SetUp() override {
-    session.AttachWindow(&inspector);
-    platform.Observers = observers;
-    RunStartUp(world, platform);
-    toolkit.Window().show();
-    Frame();
-    QTest::mouseClick(toolkit.Control(FindPathButton), Qt::LeftButton);
-    Frame();
-    QTest::mouseClick(toolkit.Control(InspectorButton), Qt::LeftButton);
-    Frame();
-    ASSERT_TRUE(inspector.IsOpen());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&inspector));
-  }
-  void Frame() {
-    surface.Forget();
-    ASSERT_EQ(RunFrame(world, platform, status), FrameOutcome::Continue);
-  }
   void Key(Qt::Key key) {
     QTest::keyClick(&inspector, key);
-    Frame();
-  }
-  void ClickRow(QTableView& table, int row) {
-    table.scrollTo(table.model()->index(row, 0));
-    const QRect cell = table.visualRect(table.model()->index(row, 1));
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     Frame();
   }
   std::int64_t Last() const { return session.Content().Last; }
@@ -84,20 +50,6 @@ class InspectorWindowTest : public ::testing::Test {
                             static_cast<int>(cell.Y * 32 + inset), 32 - 2 * inset, 32 - 2 * inset,
                             colour, DrawingModeOutlined);
   }
-
-  World world;
-  QtToolkit toolkit;
-  ScriptedKeyboard keyboard;
-  RecordingMouse mouse;
-  ScriptedPointer pointer{100, 70};
-  RecordingSurface surface;
-  ScriptedRandom random{100};
-  Platform platform{toolkit, keyboard, mouse, pointer, surface, random};
-  StatusLine status;
-  InspectorSession session;
-  ScriptedFileDialogs dialogs;
-  QtInspector inspector{session, &dialogs};
-  std::array<FrameObserver*, 1> observers{&session};
 };
 
 TEST_F(InspectorWindowTest, ShowsTheListsOfTheShownStateAndMarksTheNextChoice) {

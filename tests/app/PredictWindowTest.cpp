@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,49 +9,19 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/Frame.h"
-#include "app/StartUpSequence.h"
-#include "inspector/InspectorSession.h"
-#include "inspector/qt/QtInspector.h"
-#include "platform/ControlIds.h"
-#include "platform/qt/QtToolkit.h"
-#include "tests/doubles/RecordingMouse.h"
-#include "tests/doubles/RecordingSurface.h"
-#include "tests/doubles/ScriptedKeyboard.h"
-#include "tests/doubles/ScriptedPointer.h"
-#include "tests/doubles/ScriptedRandom.h"
+#include "tests/app/InspectorWindowFixture.h"
 
 namespace quillfen {
 namespace {
 
 // The step panel and the predict mode of the real inspector window, offscreen, on the
 // default map searched once, driven through real frames.
-class PredictWindowTest : public ::testing::Test {
+class PredictWindowTest : public InspectorWindowFixture {
  protected:
-  void SetUp() override {
-    session.AttachWindow(&inspector);
-    platform.Observers = observers;
-    RunStartUp(world, platform);
-    toolkit.Window().show();
-    Frame();
-    QTest::mouseClick(toolkit.Control(FindPathButton), Qt::LeftButton);
-    Frame();
-    QTest::mouseClick(toolkit.Control(InspectorButton), Qt::LeftButton);
-    Frame();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&inspector));
-  }
-  void Frame() {
-    surface.Forget();
-    ASSERT_EQ(RunFrame(world, platform, status), FrameOutcome::Continue);
-  }
+  PredictWindowTest() : InspectorWindowFixture(900, 700) {}  // over the panel
+
   void Click(QAbstractButton& button) {
     QTest::mouseClick(&button, Qt::LeftButton);
-    Frame();
-  }
-  void ClickRow(QTableView& table, int row) {
-    table.scrollTo(table.model()->index(row, 0));
-    const QRect cell = table.visualRect(table.model()->index(row, 1));
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
     Frame();
   }
   // The open row of the record the search chooses next from the shown state.
@@ -70,19 +38,6 @@ class PredictWindowTest : public ::testing::Test {
     return font.isValid() && font.value<QFont>().bold();
   }
   QtPredictPanel& Predict() { return inspector.PredictPanel(); }
-
-  World world;
-  QtToolkit toolkit;
-  ScriptedKeyboard keyboard;
-  RecordingMouse mouse;
-  ScriptedPointer pointer{900, 700};  // over the panel
-  RecordingSurface surface;
-  ScriptedRandom random{100};
-  Platform platform{toolkit, keyboard, mouse, pointer, surface, random};
-  StatusLine status;
-  InspectorSession session;
-  QtInspector inspector{session};
-  std::array<FrameObserver*, 1> observers{&session};
 };
 
 TEST_F(PredictWindowTest, TheStepPanelListsEachOfferAndTheListsMarkTheRowsThatEntered) {
