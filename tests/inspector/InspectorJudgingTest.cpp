@@ -10,21 +10,12 @@
 #include "inspector/InspectorSession.h"
 #include "inspector/SearchJudge.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/doubles/RecordingInspectorWindow.h"
 
 namespace quillfen {
 namespace {
 
 constexpr std::string_view Computing = "Computing the verdict and the comparison…";
-
-class ShownWindow final : public InspectorWindow {
- public:
-  void Open() override { open = true; }
-  bool IsOpen() const override { return open; }
-  void Present(const InspectorContent& content, std::uint32_t) override { shown = content; }
-
-  bool open = false;
-  InspectorContent shown;
-};
 
 // A judge that answers when the test says so, each request from the inputs it was given.
 class HeldJudge final : public SearchJudge {
@@ -73,7 +64,7 @@ class InspectorJudgingTest : public ShellTest {
     Frames(1);
   }
 
-  ShownWindow window;
+  RecordingInspectorWindow window;
   HeldJudge* judge = nullptr;
   InspectorSession session{&std::chrono::steady_clock::now, [this] {
                              auto held = std::make_unique<HeldJudge>();
@@ -208,7 +199,7 @@ TEST(InspectorJudging, TheWorkersJudgementIsTheFramesOne) {
       Frames(1);
     }
     InspectorSession session;
-    ShownWindow window;
+    RecordingInspectorWindow window;
     std::array<FrameObserver*, 1> observers{&session};
   };
   Run frame(MakeFrameJudge());

@@ -18,19 +18,10 @@
 #include "render/Scene.h"
 #include "render/SearchOverlayMarks.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/doubles/RecordingInspectorWindow.h"
 
 namespace quillfen {
 namespace {
-
-class OpenWindow final : public InspectorWindow {
- public:
-  void Open() override { open = true; }
-  bool IsOpen() const override { return open; }
-  void Present(const InspectorContent& content, std::uint32_t) override { shown = content; }
-
-  bool open = false;
-  InspectorContent shown;
-};
 
 class InspectorOverlaysTest : public ShellTest {
  protected:
@@ -80,7 +71,7 @@ class InspectorOverlaysTest : public ShellTest {
     return expected.Drawings();
   }
 
-  OpenWindow window;
+  RecordingInspectorWindow window;
   InspectorSession session;
   std::array<FrameObserver*, 1> observers{&session};
 };

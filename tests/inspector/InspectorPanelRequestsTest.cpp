@@ -10,18 +10,10 @@
 #include "inspector/web/InspectorRequests.h"
 #include "inspector/web/JsonText.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/doubles/RecordingInspectorWindow.h"
 
 namespace quillfen {
 namespace {
-
-class OpenWindow final : public InspectorWindow {
- public:
-  void Open() override { open = true; }
-  bool IsOpen() const override { return open; }
-  void Present(const InspectorContent&, std::uint32_t) override {}
-
-  bool open = false;
-};
 
 class InspectorPanelRequestsTest : public ShellTest {
  protected:
@@ -46,7 +38,7 @@ class InspectorPanelRequestsTest : public ShellTest {
     return content.Open[content.Next->Row].Cell;
   }
 
-  OpenWindow window;
+  RecordingInspectorWindow window;
   InspectorSession session;
   std::array<FrameObserver*, 1> observers{&session};
 };

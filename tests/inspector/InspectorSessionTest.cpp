@@ -13,34 +13,12 @@
 #include "render/Scene.h"
 #include "render/StatisticsLine.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/doubles/RecordingInspectorWindow.h"
 
 namespace quillfen {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The window as the session sees it: open or not, and what it was last given.
-class FakeInspectorWindow final : public InspectorWindow {
- public:
-  void Open() override {
-    open = true;
-    ++opens;
-  }
-  bool IsOpen() const override { return open; }
-  bool HasPointer() const override { return hasPointer; }
-  void Present(const InspectorContent& content, std::uint32_t parts) override {
-    shown = content;
-    lastParts = parts;
-    ++presents;
-  }
-
-  bool open = false;
-  bool hasPointer = false;
-  int opens = 0;
-  int presents = 0;
-  std::uint32_t lastParts = 0;
-  InspectorContent shown;
-};
 
 // The search the program would run now, stopped at state k, in a world of its own.
 struct ReferenceState {
@@ -134,7 +112,7 @@ class InspectorSessionTest : public ShellTest {
   }
 
   std::chrono::steady_clock::time_point now{};
-  FakeInspectorWindow window;
+  RecordingInspectorWindow window;
   InspectorSession session{[this] { return now; }};
   std::array<FrameObserver*, 1> observers{&session};
 };
@@ -510,7 +488,7 @@ TEST(InspectorUnused, FramesAreTheSameWithAndWithoutTheSession) {
   Run plain;
   Run inspected;
   InspectorSession session;
-  FakeInspectorWindow window;
+  RecordingInspectorWindow window;
   session.AttachWindow(&window);
   std::vector<SurfaceCall> plainLog;
   std::vector<SurfaceCall> inspectedLog;

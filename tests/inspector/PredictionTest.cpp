@@ -10,6 +10,7 @@
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/doubles/RecordingInspectorWindow.h"
 
 namespace quillfen {
 namespace {
@@ -116,17 +117,6 @@ TEST(CheckValues, ChecksEachEnteredValueAndExplainsAWrongOne) {
   EXPECT_EQ(ScoreText(7, 9), "7 of 9 right");
 }
 
-class FakeWindow final : public InspectorWindow {
- public:
-  void Open() override { open = true; }
-  bool IsOpen() const override { return open; }
-  void Present(const InspectorContent& content, std::uint32_t /*parts*/) override {
-    shown = content;
-  }
-  bool open = false;
-  InspectorContent shown;
-};
-
 // The predict mode through the frames, on the default map searched once.
 class PredictSessionTest : public ShellTest {
  protected:
@@ -158,7 +148,7 @@ class PredictSessionTest : public ShellTest {
   }
   const PredictView& View() const { return window.shown.Predict; }
 
-  FakeWindow window;
+  RecordingInspectorWindow window;
   InspectorSession session;
   std::array<FrameObserver*, 1> observers{&session};
 };
