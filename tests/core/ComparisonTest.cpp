@@ -16,23 +16,12 @@
 #include "core/Search.h"
 #include "core/Verdict.h"
 #include "core/WorldCopy.h"
+#include "tests/core/NodeRecords.h"
 #include "tests/core/RandomMaps.h"
 #include "tests/core/SearchTestWorld.h"
 
 namespace quillfen {
 namespace {
-
-using Record = std::tuple<int, int, int, int, int, int, int>;
-
-std::vector<Record> Records(const NodeList& list) {
-  std::vector<Record> records;
-  list.ForEach([&](const PathNode& node) {
-    const int parentX = node.Parent != nullptr ? node.Parent->X : -1;
-    const int parentY = node.Parent != nullptr ? node.Parent->Y : -1;
-    records.emplace_back(node.X, node.Y, node.F, node.G, node.H, parentX, parentY);
-  });
-  return records;
-}
 
 // Everything of a world that a search or a copy could change.
 struct Snapshot {

@@ -21,6 +21,7 @@
 #include "core/SearchState.h"
 #include "core/SettingRanges.h"
 #include "tests/core/LiteralSearch.h"
+#include "tests/core/NodeRecords.h"
 #include "tests/core/RandomMaps.h"
 #include "tests/core/SearchTestWorld.h"
 
@@ -113,19 +114,6 @@ Scenario MakeScenario(World& world, std::int64_t fieldSizeStep, std::int64_t heu
   ChangeFieldSize(world.State, fieldSizeStep);
   return MakeScenarioOnGrid(world, "field size " + std::to_string(FieldSizeOfStep(fieldSizeStep)),
                             heuristic, direction, seed);
-}
-
-// One record as the scene sees it: its cell, its costs and the cell of its parent.
-using Record = std::tuple<int, int, int, int, int, int, int>;
-
-std::vector<Record> Records(const NodeList& list) {
-  std::vector<Record> records;
-  list.ForEach([&](const PathNode& node) {
-    const int parentX = node.Parent != nullptr ? node.Parent->X : -1;
-    const int parentY = node.Parent != nullptr ? node.Parent->Y : -1;
-    records.emplace_back(node.X, node.Y, node.F, node.G, node.H, parentX, parentY);
-  });
-  return records;
 }
 
 std::string CellText(CellRef cell) {

@@ -16,6 +16,7 @@
 #include "core/Search.h"
 #include "core/SearchState.h"
 #include "core/StartUp.h"
+#include "tests/core/NodeRecords.h"
 #include "tests/core/SearchTestWorld.h"
 
 namespace quillfen {
@@ -48,17 +49,6 @@ std::int64_t CursorIndex(const NodeList& list) {
     ++index;
   });
   return found;
-}
-
-using Record = std::tuple<int, int, int, int, int, int, int>;
-std::vector<Record> Records(const NodeList& list) {
-  std::vector<Record> records;
-  list.ForEach([&](const PathNode& node) {
-    const int px = node.Parent != nullptr ? node.Parent->X : -1;
-    const int py = node.Parent != nullptr ? node.Parent->Y : -1;
-    records.emplace_back(node.X, node.Y, node.F, node.G, node.H, px, py);
-  });
-  return records;
 }
 
 // The world must hold what a search on a fresh world with the same inputs leaves.

@@ -11,22 +11,12 @@
 #include "core/Grid.h"
 #include "core/Search.h"
 #include "tests/core/LiteralSearch.h"
+#include "tests/core/NodeRecords.h"
 #include "tests/core/RandomMaps.h"
 #include "tests/core/SearchTestWorld.h"
 
 namespace quillfen {
 namespace {
-
-using Record = std::tuple<int, int, int, int, int, int, int>;
-std::vector<Record> Records(const NodeList& list) {
-  std::vector<Record> records;
-  list.ForEach([&](const PathNode& node) {
-    const int px = node.Parent != nullptr ? node.Parent->X : -1;
-    const int py = node.Parent != nullptr ? node.Parent->Y : -1;
-    records.emplace_back(node.X, node.Y, node.F, node.G, node.H, px, py);
-  });
-  return records;
-}
 
 // Walls of 1, 2 and -1 over the grid and the column and row beyond it, a start that may
 // stand on one, at two cell sizes and every pattern.
