@@ -1,10 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "core/Grid.h"
+#include "core/Search.h"
 #include "core/StartUp.h"
 #include "core/World.h"
 
@@ -24,6 +27,17 @@ inline std::vector<std::pair<std::int64_t, std::int64_t>> PathCells(const World&
   std::vector<std::pair<std::int64_t, std::int64_t>> cells;
   world.PathList.ForEach([&](const PathNode& node) { cells.emplace_back(node.X, node.Y); });
   return cells;
+}
+
+// The stored result and counters are those of a search on the map as it stands now.
+inline void ExpectResultOfASearchNow(World& world) {
+  const std::int64_t found = world.State.PathFound;
+  const std::int64_t nodes = world.State.NodeCount;
+  const auto path = PathCells(world);
+  const AppState& s = world.State;
+  EXPECT_EQ(FindPath(world, s.StartX, s.StartY, s.TargetX, s.TargetY), found);
+  EXPECT_EQ(world.State.NodeCount, nodes);
+  EXPECT_EQ(PathCells(world), path);
 }
 
 }  // namespace quillfen

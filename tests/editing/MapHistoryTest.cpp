@@ -114,17 +114,6 @@ struct Editor {
   }
   bool Searched() const { return world.Revision.Searches != searchesBefore; }
 
-  // The stored result and counters are those of a search on the map as it stands now.
-  void ExpectResultOfTheShownMap() {
-    const std::int64_t found = world.State.PathFound;
-    const std::int64_t nodes = world.State.NodeCount;
-    const auto path = PathCells(world);
-    const AppState& s = world.State;
-    EXPECT_EQ(FindPath(world, s.StartX, s.StartY, s.TargetX, s.TargetY), found);
-    EXPECT_EQ(world.State.NodeCount, nodes);
-    EXPECT_EQ(PathCells(world), path);
-  }
-
   static constexpr Cell OffTheGrid{40, 40};
 
   World world;
@@ -251,11 +240,11 @@ TEST_P(OneStep, IsUndoneAndRedoneWholeAndSearchedAfter) {
   EXPECT_EQ(MapOf(e.world), before);
   EXPECT_EQ(e.world.State.RedrawPending, 1);
   EXPECT_TRUE(e.Searched());
-  e.ExpectResultOfTheShownMap();
+  ExpectResultOfASearchNow(e.world);
   e.Redo();
   EXPECT_EQ(MapOf(e.world), after);
   EXPECT_TRUE(e.Searched());
-  e.ExpectResultOfTheShownMap();
+  ExpectResultOfASearchNow(e.world);
   e.Press({CtrlZ});
   EXPECT_EQ(MapOf(e.world), before);
   e.Press({CtrlShiftZ});
@@ -300,7 +289,7 @@ TEST(MapHistory, WithAutopathTheUndoneMapIsSearchedAndTheListenerTold) {
   EXPECT_EQ(e.world.State.PathFound, 1);
   ASSERT_EQ(e.searches.Notices.size(), 1u);
   EXPECT_EQ(e.searches.Notices[0].Result, 1);
-  e.ExpectResultOfTheShownMap();
+  ExpectResultOfASearchNow(e.world);
 }
 
 TEST(MapHistory, NothingToUndoOrRedoChangesNothing) {
@@ -403,7 +392,7 @@ TEST(MapHistory, AStepWithSettingsBringsThemBackInStateAndControls) {
   expectSettings(before);
   EXPECT_EQ(e.world.WallMap(4, 4), 0);
   EXPECT_EQ(e.world.State.StartX, 2);
-  e.ExpectResultOfTheShownMap();
+  ExpectResultOfASearchNow(e.world);
   e.Redo();
   expectSettings(opened);
   EXPECT_EQ(MapOf(e.world), after);

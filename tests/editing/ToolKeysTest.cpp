@@ -45,17 +45,6 @@ struct Session {
   // Whether the last frame searched, answered from memory or not.
   bool Searched() const { return world.Revision.Searches != searchesBefore; }
 
-  // The stored result and counters are those of a search on the map as it stands now.
-  void ExpectResultOfTheEditedMap() {
-    const std::int64_t found = world.State.PathFound;
-    const std::int64_t nodes = world.State.NodeCount;
-    const auto path = PathCells(world);
-    const AppState& s = world.State;
-    EXPECT_EQ(FindPath(world, s.StartX, s.StartY, s.TargetX, s.TargetY), found);
-    EXPECT_EQ(world.State.NodeCount, nodes);
-    EXPECT_EQ(PathCells(world), path);
-  }
-
   World world;
   ScriptedKeyboard keyboard;
   std::uint64_t searchesBefore = 0;
@@ -107,7 +96,7 @@ TEST(ToolKeys, EachKeyEditsThePointerCellAndSearchesAfterItsEdit) {
       EXPECT_EQ(state.Tool, c.tool);
       const bool searches = autopath == 1 || c.key == KeyP;
       EXPECT_EQ(session.Searched(), searches);
-      if (searches) session.ExpectResultOfTheEditedMap();
+      if (searches) ExpectResultOfASearchNow(session.world);
     }
   }
 }
@@ -164,7 +153,7 @@ TEST(ToolKeys, KeysOfOneFrameActInTableOrderEachSeeingTheEarlierEdits) {
     EXPECT_EQ(session.world.WallMap(CellX, CellY), c.wallAfter);
     EXPECT_EQ(state.StartX == CellX && state.StartY == CellY, c.startOnCell);
     EXPECT_EQ(state.TargetX == CellX && state.TargetY == CellY, c.targetOnCell);
-    session.ExpectResultOfTheEditedMap();
+    ExpectResultOfASearchNow(session.world);
   }
 }
 
