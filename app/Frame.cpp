@@ -8,8 +8,8 @@
 #include "editing/MouseButtons.h"
 #include "editing/PointerCell.h"
 #include "editing/ToolKeys.h"
+#include "platform/Surface.h"
 #include "render/Redraw.h"
-#include "render/Scene.h"
 
 namespace quillfen {
 namespace {
