@@ -121,14 +121,27 @@ std::vector<ListRow> OpenRows(const World& world, const SearchTrace& trace) {
 
 std::vector<ListRow> ClosedRows(const World& world, const SearchTrace& trace) {
   std::vector<ListRow> rows;
-  rows.reserve(world.ClosedList.Count());
-  world.ClosedList.ForEach([&](const PathNode& node) {
-    const std::size_t index = rows.size();
-    ListRow row = RowOf(node, At(trace.ClosedInsertion, index));
-    if (index < trace.ClosedOrigins.size()) row.Origin = trace.ClosedOrigins[index];
-    rows.push_back(row);
-  });
+  FollowClosedRows(world, trace, rows);
   return rows;
+}
+
+void FollowClosedRows(const World& world, const SearchTrace& trace, std::vector<ListRow>& rows) {
+  const std::size_t count = world.ClosedList.Count();
+  if (rows.size() >= count) {
+    rows.resize(count);
+    return;
+  }
+  const std::size_t kept = rows.size();
+  rows.reserve(count);
+  std::size_t index = 0;
+  world.ClosedList.ForEach([&](const PathNode& node) {
+    if (index >= kept) {
+      ListRow row = RowOf(node, At(trace.ClosedInsertion, index));
+      if (index < trace.ClosedOrigins.size()) row.Origin = trace.ClosedOrigins[index];
+      rows.push_back(row);
+    }
+    ++index;
+  });
 }
 
 std::optional<NextChoice> ExplainNextChoice(const std::vector<ListRow>& open, CellRef next) {

@@ -174,6 +174,7 @@ bool InspectorSession::EnsureLoaded(const World& program) {
   if (replay_.Loaded()) return true;
   if (NoSearchHasRun(program)) return false;  // nothing to replay
   replay_.Load(program);
+  content_.Closed.clear();  // the rows of the search replayed before
   loadedFrom_ = KeyOf(program);
   replaysOtherSearch_ = ReplaysOtherSearch(program);
   parts_ |= InspectorPartReplay | InspectorPartLists | InspectorPartCell;
@@ -299,7 +300,7 @@ void InspectorSession::RefreshContent(const World& program) {
   if (parts_ & InspectorPartLists) {
     const World& copy = replay_.Copy();
     content_.Open = OpenRows(copy, replay_.Trace());
-    content_.Closed = ClosedRows(copy, replay_.Trace());
+    FollowClosedRows(copy, replay_.Trace(), content_.Closed);
     content_.Next = ExplainNextChoice(content_.Open, replay_.Progress().NextChosen);
     content_.Chosen = replay_.Progress().LastChosen;
     content_.Step = ShownStep(replay_, content_.Open, content_.Closed);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/SearchState.h"
 #include "core/World.h"
@@ -43,8 +44,20 @@ class Replay {
   // What the complete search returned.
   std::int64_t FinalResult() const { return finalResult_; }
 
+  // How the open record of an insertion number was made: the G of the offer that made it and
+  // the expansion that offered it. Learned from the offers recorded while the replay moves
+  // forward a little at a time (as it plays), so a step that moves a record in can tell what
+  // the record held without recording every offer up to it; none when not learned yet.
+  struct MadeRecord {
+    std::int32_t G = 0;
+    std::uint32_t Expansion = 0;
+  };
+  const MadeRecord* Made(std::uint32_t insertion) const;
+
  private:
   void Search(std::int64_t stopAfter, std::uint32_t offersFrom);
+  std::uint32_t OffersFromForState(std::int64_t wanted) const;
+  void LearnMadeRecords();
 
   std::unique_ptr<World> copy_;
   SearchProgress progress_;
@@ -55,6 +68,9 @@ class Replay {
   bool loaded_ = false;
   std::uint32_t offersFrom_ = NoOffers;  // the first expansion whose offers the trace holds
   static constexpr std::uint32_t NoOffers = UINT32_MAX;
+  // By insertion number - 1, every record made by the expansions before `learnedUpTo_`.
+  std::vector<MadeRecord> made_;
+  std::int64_t learnedUpTo_ = 0;
 };
 
 }  // namespace quillfen

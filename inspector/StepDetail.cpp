@@ -45,6 +45,26 @@ void FillOldValues(std::vector<StepOffer>& step, std::span<const OfferRecord> ea
   }
 }
 
+// The same values from what the replay learned of the records made; false, leaving the offers
+// as they were, unless it knows every record the step moved in.
+bool FillOldValuesLearned(std::vector<StepOffer>& step, const Replay& replay,
+                          const std::vector<ListRow>& closed) {
+  const auto known = [&](const StepOffer& offer) {
+    return offer.Offer.Outcome != OfferOutcome::MovedIn ||
+           replay.Made(offer.Offer.Insertion) != nullptr;
+  };
+  if (!std::all_of(step.begin(), step.end(), known)) return false;
+  const std::vector<CellRef> expanded = ExpandedCells(closed);
+  for (StepOffer& offer : step) {
+    if (offer.Offer.Outcome != OfferOutcome::MovedIn) continue;
+    const Replay::MadeRecord& made = *replay.Made(offer.Offer.Insertion);
+    offer.OldG = made.G;
+    offer.OldF = made.G + offer.Offer.H;  // the record's H, which never changes while open
+    if (made.Expansion < expanded.size()) offer.OldParent = expanded[made.Expansion];
+  }
+  return true;
+}
+
 // An offer that was not cheaper leaves the cell's open record, found by its insertion number
 // in the open list, which keeps insertion order.
 std::int32_t KeptG(const std::vector<ListRow>& open, std::uint32_t insertion) {
@@ -93,7 +113,7 @@ StepDetail ShownStep(Replay& replay, const std::vector<ListRow>& open,
   const std::int64_t state = replay.Shown();
   StepDetail step =
       DescribeStep(state, open, closed, replay.TraceWithOffers(Replay::Offers::OfShownState));
-  if (step.MovedIn == 0) return step;
+  if (step.MovedIn == 0 || FillOldValuesLearned(step.Offers, replay, closed)) return step;
   return DescribeStep(state, open, closed, replay.TraceWithOffers(Replay::Offers::UpToShownState));
 }
 

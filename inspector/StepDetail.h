@@ -45,7 +45,8 @@ StepDetail DescribeStep(std::int64_t state, const std::vector<ListRow>& open,
 
 // The step into the replay's shown state, whose lists are `open` and `closed`: the trace is
 // asked for the offers of that state alone, and of every state up to it only when the step
-// moved records in, whose values before it their first offers tell.
+// moved records in whose values before it (their first offers tell them) the replay has not
+// learned while it moved forward.
 StepDetail ShownStep(Replay& replay, const std::vector<ListRow>& open,
                      const std::vector<ListRow>& closed);
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/Grid.h"
+#include "core/MapEdits.h"
 #include "core/StartUp.h"
 #include "inspector/InspectorContent.h"
+#include "inspector/Replay.h"
 
 namespace quillfen {
 namespace {
@@ -30,6 +34,32 @@ TEST(NextChoice, SaysWhyTheRecordWins) {
 
   EXPECT_FALSE(ExplainNextChoice(single, CellRef{}).has_value());
   EXPECT_FALSE(ExplainNextChoice(single, {9, 9}).has_value());
+}
+
+// Rows followed from state to state, forward and back and across the end, are the rows made
+// afresh at each, records moved in among them.
+TEST(ClosedRowsFollowed, AreTheRowsOfEachStateShown) {
+  auto world = std::make_unique<World>();
+  InitialiseDefaultState(*world);
+  ChangeFieldSize(world->State, 4);
+  PlaceStartAndTargetAtHome(*world);
+  for (std::int64_t y = 0; y < world->State.Rows - 1; ++y) {
+    SetWall(*world, world->State.Columns / 2, y, 1);
+  }
+  world->State.HeuristicMode = 3;
+  Replay replay;
+  replay.Load(*world);
+  const std::int64_t last = replay.Last();
+  std::vector<ListRow> followed;
+  bool movedIn = false;
+  for (const std::int64_t k :
+       std::vector<std::int64_t>{last, 0, 1, 40, 7, last / 2, last - 1, last, 3}) {
+    replay.ShowState(k);
+    FollowClosedRows(replay.Copy(), replay.Trace(), followed);
+    EXPECT_EQ(followed, ClosedRows(replay.Copy(), replay.Trace())) << "state " << k;
+    for (const ListRow& row : followed) movedIn = movedIn || row.Origin == ClosedOrigin::MovedIn;
+  }
+  EXPECT_TRUE(movedIn);
 }
 
 class DescribeCellTest : public ::testing::Test {

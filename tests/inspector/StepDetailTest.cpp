@@ -5,8 +5,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/Grid.h"
+#include "core/MapEdits.h"
 #include "core/Moves.h"
 #include "core/StartUp.h"
 #include "inspector/InspectorContent.h"
@@ -210,6 +213,55 @@ INSTANTIATE_TEST_SUITE_P(EveryCellSize, StepDetailAgainstReference,
                          ::testing::Range<std::int64_t>(0, 16), [](const auto& info) {
                            return "FieldSize" + std::to_string(FieldSizeOfStep(info.param));
                          });
+
+// A step as the panel writes it: the heading, then each offer's line.
+std::vector<std::string> LinesOf(const StepDetail& step) {
+  std::vector<std::string> lines = {StepHeading(step)};
+  for (const StepOffer& offer : step.Offers) lines.push_back(OfferLine(offer));
+  return lines;
+}
+
+// Played forward a stride at a time, as at the top speed, the replay learns on the way how
+// each record was made; the steps that move records in then say what the steps told from every
+// offer up to them say, without the replay recording those offers.
+TEST(StepDetailWhilePlaying, RecordsMovedInHoldWhatEveryOfferUpToTheStepTells) {
+  auto world = std::make_unique<World>();
+  InitialiseDefaultState(*world);
+  ChangeFieldSize(world->State, 6);
+  PlaceStartAndTargetAtHome(*world);
+  // A wall across the middle but for its last row: the way round closes many records.
+  for (std::int64_t y = 0; y < world->State.Rows - 1; ++y) {
+    SetWall(*world, world->State.Columns / 2, y, 1);
+  }
+  std::size_t movedIn = 0;
+  for (const std::int64_t stride : {1, 5, 167}) {
+    for (std::int64_t heuristic = 0; heuristic < 4; ++heuristic) {
+      world->State.HeuristicMode = heuristic;
+      world->State.DirectionMode = 0;
+      SCOPED_TRACE("stride " + std::to_string(stride) + ", heuristic " + std::to_string(heuristic));
+      Replay played;
+      played.Load(*world);
+      Replay everyOffer;
+      everyOffer.Load(*world);
+      for (std::int64_t k = 0; k <= played.Last(); k += stride) {
+        played.ShowState(k);
+        everyOffer.ShowState(k);
+        for (const OfferRecord& offer : played.Trace().Offers) {
+          if (offer.Expansion == k && offer.Outcome == OfferOutcome::MovedIn) {
+            EXPECT_NE(played.Made(offer.Insertion), nullptr) << "state " << k;
+          }
+        }
+        const std::vector<ListRow> open = OpenRows(played.Copy(), played.Trace());
+        const std::vector<ListRow> closed = ClosedRows(played.Copy(), played.Trace());
+        const StepDetail step = ShownStep(played, open, closed);
+        const SearchTrace& all = everyOffer.TraceWithOffers(Replay::Offers::UpToShownState);
+        ASSERT_EQ(LinesOf(step), LinesOf(DescribeStep(k, open, closed, all))) << "state " << k;
+        movedIn += step.MovedIn;
+      }
+    }
+  }
+  EXPECT_GT(movedIn, 0U);  // else nothing above needed what was learned
+}
 
 StepOffer OfferOf(CellRef cell, OfferOutcome outcome, std::int32_t cost, std::int32_t g,
                   std::int32_t h, std::uint32_t insertion) {
