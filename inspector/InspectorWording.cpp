@@ -58,4 +58,16 @@ std::string PathCostText(const ComparisonRow& row) {
   return row.Result != 0 ? std::to_string(row.PathCost) : std::string(EnDash);
 }
 
+std::string_view ExportButtonText(InspectorExport what) {
+  switch (what) {
+    case InspectorExport::Animation:
+      return "Save Animation…";
+    case InspectorExport::Steps:
+      return "Export Steps…";
+    case InspectorExport::Trace:
+      break;
+  }
+  return "Save Trace…";
+}
+
 }  // namespace quillfen

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/Verdict.h"
 #include "inspector/InspectorContent.h"
+#include "inspector/InspectorExports.h"
 
 namespace quillfen {
 
@@ -32,5 +34,11 @@ std::string_view FoundWord(const ComparisonRow& row);
 
 // A row's path cost, or "–" (in Windows-1252) where the search found no path.
 std::string PathCostText(const ComparisonRow& row);
+
+// The inspector's export buttons in the order its windows show them, and each one's text
+// (UTF-8): "Save Animation…", "Export Steps…", "Save Trace…".
+inline constexpr std::array<InspectorExport, 3> InspectorExports = {
+    InspectorExport::Animation, InspectorExport::Steps, InspectorExport::Trace};
+std::string_view ExportButtonText(InspectorExport what);
 
 }  // namespace quillfen

@@ -306,14 +306,10 @@ QWidget* QtInspector::BuildExportBar() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  const std::array<std::pair<InspectorExport, QString>, 3> buttons = {{
-      {InspectorExport::Animation, QStringLiteral("Save Animation…")},
-      {InspectorExport::Steps, QStringLiteral("Export Steps…")},
-      {InspectorExport::Trace, QStringLiteral("Save Trace…")},
-  }};
-  for (const auto& [kind, text] : buttons) {
-    const InspectorExport what = kind;  // a lambda cannot capture a structured binding here
-    QPushButton* button = MakeButton(text, bar);
+  for (const InspectorExport what : InspectorExports) {
+    const std::string_view text = ExportButtonText(what);
+    QPushButton* button =
+        MakeButton(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), bar);
     exportButtons_[static_cast<std::size_t>(what)] = button;
     row->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, what] { Export(what); });
@@ -326,18 +322,11 @@ QPushButton& QtInspector::ExportButton(InspectorExport what) {
   return *exportButtons_[static_cast<std::size_t>(what)];
 }
 
-// The replay's copy holds the program's map and settings; the export searches again on a
-// copy of its own, whatever state the replay shows.
 void QtInspector::Export(InspectorExport what) {
   if (dialogs_ == nullptr) return;
-  if (!session_.Replayed().Loaded()) {
-    dialogs_->ShowProblem("no search has run yet");
-    return;
-  }
   QtPictureFacilities pictures;
   QtProgressDialog progress(*this);
-  SaveInspectorExport(what, session_.Replayed().Copy(), "the map",
-                      {*dialogs_, progress, pictures.Text()});
+  ExportReplayedSearch(what, session_.Replayed(), {*dialogs_, progress, pictures.Text()});
 }
 
 void QtInspector::Open() {
