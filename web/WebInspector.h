@@ -1,16 +1,24 @@
 #pragma once
 
+#include <string_view>
+
 #include "inspector/InspectorSession.h"
 #include "inspector/InspectorWindow.h"
+#include "platform/FileDialogs.h"
+#include "platform/TextRasterizer.h"
+#include "platform/web/WebProgressDialog.h"
 
 namespace quillfen {
 
 // The inspector as a panel of the page beside the scene: the session's content goes to the
 // page as a document (InspectorPanelDocument) while the panel is open, and the panel's
-// buttons, slider, speeds, keys and clicked rows come back as requests to the session.
+// buttons, slider, speeds, keys and clicked rows come back as requests to the session. Its
+// export buttons write through the page's file dialogs (downloads) with the scene's glyphs,
+// and Ctrl+C in a table puts its chosen rows on the clipboard.
 class WebInspector final : public InspectorWindow {
  public:
-  explicit WebInspector(InspectorSession& session) : session_(session) {}
+  WebInspector(InspectorSession& session, FileDialogs& dialogs, TextRasterizer& text)
+      : session_(session), dialogs_(dialogs), text_(text) {}
 
   void Open() override;
   bool IsOpen() const override { return open_; }
@@ -20,7 +28,12 @@ class WebInspector final : public InspectorWindow {
   void TakeRequests();
 
  private:
+  void Apply(std::string_view request);
+
   InspectorSession& session_;
+  FileDialogs& dialogs_;
+  TextRasterizer& text_;
+  WebProgressDialog progress_;
   bool open_ = false;
 };
 

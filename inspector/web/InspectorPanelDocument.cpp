@@ -4,9 +4,11 @@
 #include <span>
 #include <string_view>
 
+#include "inspector/InspectorTableCells.h"
 #include "inspector/InspectorWindow.h"
 #include "inspector/InspectorWording.h"
 #include "inspector/OverlayLegend.h"
+#include "inspector/web/InspectorRequests.h"
 #include "inspector/web/JsonText.h"
 
 namespace quillfen {
@@ -29,13 +31,8 @@ class Table {
     json_ += ',';
     json_ += JsonString(text);
   }
-  void CellOfWindows1252(std::string_view text) {
-    json_ += ',';
-    json_ += JsonStringOfWindows1252(text);
-  }
-  void Cell(std::int64_t number) {
-    json_ += ',';
-    json_ += JsonString(std::to_string(number));
+  void Cells(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) Cell(text);
   }
   void EndRow() { json_ += ']'; }
 
@@ -58,7 +55,7 @@ void FieldOfWindows1252(std::string& json, std::string_view name, std::string_vi
   json += ',';
 }
 
-void Columns(std::string& json, std::span<const std::string_view> names) {
+void Columns(std::string& json, std::span<const std::string> names) {
   json += "\"columns\":[";
   for (std::size_t column = 0; column < names.size(); ++column) {
     if (column > 0) json += ',';
@@ -105,35 +102,24 @@ std::string LookOf(const InspectorContent& content, const ListRow& row, bool ope
 }
 
 void ListSection(std::string& json, const InspectorContent& content, bool open) {
+  const InspectorTable table = open ? InspectorTable::Open : InspectorTable::Closed;
   const std::vector<ListRow>& rows = open ? content.Open : content.Closed;
-  const std::array<std::string_view, 7> names = {
-      "#", "Cell", "F", "G", "H", "Parent", open ? "Next" : "How"};
   json += '{';
   Field(json, "id", open ? "open" : "closed");
   Field(json, "title",
         (open ? "Open list (" : "Closed list (") + std::to_string(rows.size()) + ")");
   FieldOfWindows1252(json, "note", open ? NextChoiceSentence(content) : "");
   if (open && content.Next) json += "\"scrollTo\":" + std::to_string(content.Next->Row) + ",";
-  Columns(json, names);
+  Columns(json, TableColumns(table));
   json += "\"rows\":[";
-  Table table(json);
+  Table rowsOut(json);
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const ListRow& row = rows[index];
     // A click on an open record is a guess while predicting, as on the desktop.
-    table.BeginRow(LookOf(content, row, open, index),
-                   CellRequest(open ? "pick" : "select", row.Cell));
-    table.Cell(row.Insertion);
-    table.Cell(CellText(row.Cell));
-    table.Cell(row.F);
-    table.Cell(row.G);
-    table.Cell(row.H);
-    table.Cell(CellText(row.Parent));
-    if (open) {
-      table.Cell(IsNextRow(content, index) ? std::string_view(content.Next->Reason) : "");
-    } else {
-      table.Cell(row.Origin ? OriginWord(*row.Origin) : "");
-    }
-    table.EndRow();
+    rowsOut.BeginRow(LookOf(content, row, open, index),
+                     CellRequest(open ? "pick" : "select", row.Cell));
+    rowsOut.Cells(TableRowCells(content, table, index));
+    rowsOut.EndRow();
   }
   json += "]},";
 }
@@ -146,36 +132,35 @@ void TextSection(std::string& json, std::string_view id, std::string_view title,
   json += "\"text\":" + JsonString(text) + "},";
 }
 
-std::string OptionalCost(const std::optional<std::int32_t>& cost) {
-  return cost ? std::to_string(*cost) : "none";
-}
-
 void ComparisonSection(std::string& json, const InspectorContent& content) {
-  constexpr std::array<std::string_view, 9> names = {
-      "Heuristic", "Directions", "Found", "Nodes", "Closed", "Path", "Cost", "Optimum", "Verdict"};
   json += '{';
   Field(json, "id", "comparison");
   Field(json, "title", "All combinations on this map (click a row to search with it)");
-  Columns(json, names);
+  Columns(json, TableColumns(InspectorTable::Comparison));
   json += "\"rows\":[";
-  Table table(json);
-  if (content.HasComparison) {
-    for (const ComparisonRow& row : content.Comparison) {
-      const bool current =
-          row.Heuristic == content.HeuristicMode && row.Directions == content.DirectionMode;
-      table.BeginRow(current ? "current" : "", "choose " + std::to_string(row.Heuristic) + " " +
+  Table rowsOut(json);
+  const std::size_t count = TableRowCount(content, InspectorTable::Comparison);
+  for (std::size_t index = 0; index < count; ++index) {
+    const ComparisonRow& row = content.Comparison[index];
+    const bool current =
+        row.Heuristic == content.HeuristicMode && row.Directions == content.DirectionMode;
+    rowsOut.BeginRow(current ? "current" : "", "choose " + std::to_string(row.Heuristic) + " " +
                                                    std::to_string(row.Directions));
-      table.Cell(HeuristicName(row.Heuristic));
-      table.Cell(DirectionsName(row.Directions));
-      table.CellOfWindows1252(FoundWord(row));
-      table.Cell(row.NodeCount);
-      table.Cell(row.ClosedCount);
-      table.Cell(row.PathLength);
-      table.CellOfWindows1252(PathCostText(row));
-      table.Cell(OptionalCost(row.Optimum));
-      table.CellOfWindows1252(VerdictPlainWords(row.Kind));
-      table.EndRow();
-    }
+    rowsOut.Cells(TableRowCells(content, InspectorTable::Comparison, index));
+    rowsOut.EndRow();
+  }
+  json += "]},";
+}
+
+// The buttons that save the search as the desktop's inspector does, under its words.
+void ExportSection(std::string& json) {
+  json += '{';
+  Field(json, "id", "exports");
+  json += "\"buttons\":[";
+  for (std::size_t i = 0; i < InspectorExports.size(); ++i) {
+    if (i > 0) json += ',';
+    json += "[" + JsonString(ExportButtonText(InspectorExports[i])) + "," +
+            JsonString(ExportRequest(InspectorExports[i])) + ",true]";
   }
   json += "]},";
 }
@@ -290,7 +275,10 @@ std::string InspectorPanelDocument(const InspectorContent& content, std::uint32_
   if ((parts & InspectorPartCell) != 0) {
     TextSection(json, "cell", "Cell under the pointer", content.CellText);
   }
-  if ((parts & InspectorPartSearch) != 0) ComparisonSection(json, content);
+  if ((parts & InspectorPartSearch) != 0) {
+    ComparisonSection(json, content);
+    ExportSection(json);
+  }
   if (json.back() == ',') json.pop_back();
   json += "]}";
   return json;

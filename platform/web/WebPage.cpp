@@ -69,6 +69,7 @@ EM_JS(char*, JsNextInspectorRequest, (), {
   stringToUTF8(request, copy, size);
   return copy;
 });
+EM_JS(void, JsCopyText, (const char* text), { quillfenPage.copyText(UTF8ToString(text)); });
 // clang-format on
 // NOLINTEND
 
@@ -174,6 +175,10 @@ void PublishInspectorContent(const std::string& json) {
 
 std::optional<std::string> NextInspectorRequest() {
   return TakeCopy(JsNextInspectorRequest());
+}
+
+void CopyToPageClipboard(const std::string& text) {
+  JsCopyText(text.c_str());
 }
 
 }  // namespace quillfen::web

@@ -62,5 +62,7 @@ void EndPageSession();
 // line each ("step -1", "goto 0", "play", "speed 10", "select X Y", "choose H D", "open").
 void PublishInspectorContent(const std::string& json);
 std::optional<std::string> NextInspectorRequest();
+// Puts `text` on the clipboard, as a copy with Ctrl+C in the page does.
+void CopyToPageClipboard(const std::string& text);
 
 }  // namespace quillfen::web

@@ -179,6 +179,7 @@ const quillfenPage = (() => {
                        Space: "play" };
   inspector.tabIndex = 0;
   inspector.addEventListener("keydown", (event) => {
+    if (copyKey(event)) return;
     const request = ReplayKeys[event.code];
     if (!request || event.target.tagName === "SELECT") return;
     event.preventDefault();
@@ -218,14 +219,46 @@ const quillfenPage = (() => {
     element.append(title, controls, note, entries, text, legend, head, rows);
     document.getElementById("inspector-sections").append(element);
     section = { element, title, note, text, controls, entries, legend, head, rows, spacer, body,
-                data: null, entriesKey: null, switches: new Map() };
+                data: null, entriesKey: null, switches: new Map(), marked: new Set(),
+                anchor: null };
     rows.addEventListener("scroll", () => drawRows(section));
+    body.addEventListener("mousedown", (event) => { if (event.shiftKey) event.preventDefault(); });
     body.addEventListener("click", (event) => {
       const row = event.target.closest("tr");
-      if (row && row.dataset.request) inspectorRequests.push(row.dataset.request);
+      if (!row) return;
+      markRows(section, Number(row.dataset.row), event);
+      if (row.dataset.request) inspectorRequests.push(row.dataset.request);
     });
     sections.set(id, section);
     return section;
+  }
+  // The rows chosen for copying, as the desktop's tables choose them: a click chooses one row,
+  // Shift with the click the rows from the last one clicked, Ctrl with the click adds or takes
+  // out one. Ctrl+C copies the chosen rows of the table clicked last.
+  let copySection = null;
+  function markRows(section, index, event) {
+    if (event.shiftKey && section.anchor !== null) {
+      if (!event.ctrlKey && !event.metaKey) section.marked.clear();
+      const [from, to] = [Math.min(section.anchor, index), Math.max(section.anchor, index)];
+      for (let row = from; row <= to; row++) section.marked.add(row);
+    } else if (event.ctrlKey || event.metaKey) {
+      if (!section.marked.delete(index)) section.marked.add(index);
+      section.anchor = index;
+    } else {
+      section.marked = new Set([index]);
+      section.anchor = index;
+    }
+    copySection = section;
+    drawRows(section);
+  }
+  function copyKey(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.code !== "KeyC" || copySection === null) {
+      return false;
+    }
+    event.preventDefault();
+    const rows = [...copySection.marked].sort((a, b) => a - b);
+    inspectorRequests.push(["copy", copySection.data.id, ...rows].join(" "));
+    return true;
   }
   function drawRows(section) {
     const rows = section.data.rows || [];
@@ -236,6 +269,7 @@ const quillfenPage = (() => {
       const [look, request, ...cells] = rows[index];
       const tr = document.createElement("tr");
       if (look) tr.className = look;
+      if (section.marked.has(index)) tr.classList.add("marked");
       tr.dataset.request = request;
       tr.dataset.row = String(index);
       for (const cell of cells) {
@@ -465,6 +499,10 @@ const quillfenPage = (() => {
       setTimeout(() => URL.revokeObjectURL(url), 60000);
     },
     showMessage,
+    copyText(text) {
+      navigator.clipboard.writeText(text).catch((error) =>
+        showMessage("Quillfen: problem", `cannot copy the rows: ${error.message}`));
+    },
     endSession() {
       ended = true;
       canvas.dataset.ended = "1";
