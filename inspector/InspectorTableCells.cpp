@@ -45,14 +45,6 @@ std::vector<std::string> ComparisonRowCells(const ComparisonRow& row) {
 
 }  // namespace
 
-std::vector<std::string> TableColumns(InspectorTable table) {
-  if (table == InspectorTable::Comparison) {
-    return {"Heuristic", "Directions", "Found",   "Nodes",  "Closed",
-            "Path",      "Cost",       "Optimum", "Verdict"};
-  }
-  return {"#", "Cell", "F", "G", "H", "Parent", table == InspectorTable::Open ? "Next" : "How"};
-}
-
 std::size_t TableRowCount(const InspectorContent& content, InspectorTable table) {
   switch (table) {
     case InspectorTable::Open:

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "inspector/InspectorContent.h"
+#include "inspector/InspectorWording.h"
 
 namespace quillfen {
-
-// The inspector's three tables.
-enum class InspectorTable { Open, Closed, Comparison };
-
-// A table's column names: "#", "Cell", "F", "G", "H", "Parent" and "Next" or "How" for the
-// lists; "Heuristic" to "Verdict" for the comparison.
-std::vector<std::string> TableColumns(InspectorTable table);
 
 // How many rows the table has in `content` (the comparison none until it is judged).
 std::size_t TableRowCount(const InspectorContent& content, InspectorTable table);

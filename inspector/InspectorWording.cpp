@@ -14,6 +14,18 @@ std::string SpeedText(std::int64_t statesPerSecond) {
   return std::to_string(statesPerSecond) + (statesPerSecond == 1 ? " state/s" : " states/s");
 }
 
+std::string ListTitle(bool open, std::size_t records) {
+  return (open ? "Open list (" : "Closed list (") + std::to_string(records) + ")";
+}
+
+std::vector<std::string> TableColumns(InspectorTable table) {
+  if (table == InspectorTable::Comparison) {
+    return {"Heuristic", "Directions", "Found",   "Nodes",  "Closed",
+            "Path",      "Cost",       "Optimum", "Verdict"};
+  }
+  return {"#", "Cell", "F", "G", "H", "Parent", table == InspectorTable::Open ? "Next" : "How"};
+}
+
 std::string MainWindowTitle(bool replayLoaded, std::int64_t shown, std::int64_t last) {
   if (!replayLoaded || shown >= last) return std::string(MainCaption);
   return std::string(MainCaption) + " " + std::string(EmDash) + " state " + std::to_string(shown) +

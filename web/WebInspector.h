@@ -4,6 +4,7 @@
 
 #include "inspector/InspectorSession.h"
 #include "inspector/InspectorWindow.h"
+#include "inspector/InspectorWording.h"
 #include "platform/FileDialogs.h"
 #include "platform/TextRasterizer.h"
 #include "platform/web/WebProgressDialog.h"
@@ -18,7 +19,9 @@ namespace quillfen {
 class WebInspector final : public InspectorWindow {
  public:
   WebInspector(InspectorSession& session, FileDialogs& dialogs, TextRasterizer& text)
-      : session_(session), dialogs_(dialogs), text_(text) {}
+      : session_(session), dialogs_(dialogs), text_(text) {
+    session_.SetSpeed(ReplaySpeeds[DefaultReplaySpeedIndex]);
+  }
 
   void Open() override;
   bool IsOpen() const override { return open_; }

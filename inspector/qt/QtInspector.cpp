@@ -31,8 +31,6 @@
 namespace quillfen {
 namespace {
 
-constexpr std::array<int, 9> Speeds = {1, 2, 5, 10, 25, 100, 500, 2000, 10000};
-constexpr int DefaultSpeedIndex = 3;
 constexpr QSize DefaultWindowSize(660, 1040);
 
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
@@ -137,9 +135,9 @@ QWidget* QtInspector::BuildReplayBar() {
   QPushButton* last = stepButtons_[3].Button;
   speed_ = new QComboBox(bar);
   speed_->setFocusPolicy(Qt::NoFocus);
-  for (int speed : Speeds) speed_->addItem(QStringFromWindows1252(SpeedText(speed)));
-  speed_->setCurrentIndex(DefaultSpeedIndex);
-  session_.SetSpeed(Speeds[DefaultSpeedIndex]);
+  for (int speed : ReplaySpeeds) speed_->addItem(QStringFromWindows1252(SpeedText(speed)));
+  speed_->setCurrentIndex(static_cast<int>(DefaultReplaySpeedIndex));
+  session_.SetSpeed(ReplaySpeeds[DefaultReplaySpeedIndex]);
   for (QWidget* widget : std::initializer_list<QWidget*>{first, back, playButton_, forward, last}) {
     row->addWidget(widget);
   }
@@ -169,7 +167,7 @@ QWidget* QtInspector::BuildReplayBar() {
   connect(last, &QPushButton::clicked, this, [this] { session_.GoToLast(); });
   connect(slider_, &QSlider::valueChanged, this, [this](int value) { session_.GoTo(value); });
   connect(speed_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) session_.SetSpeed(Speeds[static_cast<std::size_t>(index)]);
+    if (index >= 0) session_.SetSpeed(ReplaySpeeds[static_cast<std::size_t>(index)]);
   });
   return bar;
 }
@@ -263,7 +261,7 @@ QWidget* QtInspector::BuildCellPanel() {
   connect(cellView_, &QPlainTextEdit::selectionChanged, this, [this] {
     if (cellView_->textCursor().hasSelection()) copySource_ = cellView_;
   });
-  return Titled(MakeTitle(QStringLiteral("Cell under the pointer"), this), cellView_, this);
+  return Titled(MakeTitle(QStringFromWindows1252(CellPanelTitle), this), cellView_, this);
 }
 
 QWidget* QtInspector::BuildStepAndPredict() {
@@ -281,8 +279,7 @@ QWidget* QtInspector::BuildComparison() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  QLabel* title = MakeTitle(
-      QStringLiteral("All combinations on this map (click a row to search with it)"), box);
+  QLabel* title = MakeTitle(QStringFromWindows1252(ComparisonTitle), box);
   title->setWordWrap(true);
   layout->addWidget(title);
   comparisonTable_ = MakeTable(comparisonModel_);
@@ -359,8 +356,8 @@ void QtInspector::PresentLists(const InspectorContent& content) {
   // Rows selected for copying belonged to the state shown before.
   openTable_->clearSelection();
   closedTable_->clearSelection();
-  openTitle_->setText(QStringLiteral("Open list (%1)").arg(content.Open.size()));
-  closedTitle_->setText(QStringLiteral("Closed list (%1)").arg(content.Closed.size()));
+  openTitle_->setText(QStringFromWindows1252(ListTitle(true, content.Open.size())));
+  closedTitle_->setText(QStringFromWindows1252(ListTitle(false, content.Closed.size())));
   nextLabel_->setText(QStringFromWindows1252(NextChoiceSentence(content)));
   nextRow_ = content.Next ? static_cast<int>(content.Next->Row) : -1;
   FitNextRow();

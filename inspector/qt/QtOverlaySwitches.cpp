@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "inspector/InspectorWording.h"
 #include "inspector/OverlayLegend.h"
+#include "platform/qt/QtText.h"
 
 namespace quillfen {
 namespace {
@@ -49,7 +51,7 @@ QtOverlaySwitches::QtOverlaySwitches(InspectorSession& session, QWidget* parent)
   // of a small screen.
   auto* row = new QHBoxLayout;
   auto* secondRow = new QHBoxLayout;
-  auto* title = new QLabel(QStringLiteral("Draw on the map:"), this);
+  auto* title = new QLabel(QStringFromWindows1252(OverlaysTitle), this);
   row->addWidget(title);
   secondRow->addSpacing(title->sizeHint().width() + row->spacing());
   ties_ = MakeSwitch(QStringLiteral("&Ties"),

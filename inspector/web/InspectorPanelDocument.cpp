@@ -106,8 +106,7 @@ void ListSection(std::string& json, const InspectorContent& content, bool open) 
   const std::vector<ListRow>& rows = open ? content.Open : content.Closed;
   json += '{';
   Field(json, "id", open ? "open" : "closed");
-  Field(json, "title",
-        (open ? "Open list (" : "Closed list (") + std::to_string(rows.size()) + ")");
+  Field(json, "title", ListTitle(open, rows.size()));
   FieldOfWindows1252(json, "note", open ? NextChoiceSentence(content) : "");
   if (open && content.Next) json += "\"scrollTo\":" + std::to_string(content.Next->Row) + ",";
   Columns(json, TableColumns(table));
@@ -135,7 +134,7 @@ void TextSection(std::string& json, std::string_view id, std::string_view title,
 void ComparisonSection(std::string& json, const InspectorContent& content) {
   json += '{';
   Field(json, "id", "comparison");
-  Field(json, "title", "All combinations on this map (click a row to search with it)");
+  Field(json, "title", ComparisonTitle);
   Columns(json, TableColumns(InspectorTable::Comparison));
   json += "\"rows\":[";
   Table rowsOut(json);
@@ -170,11 +169,8 @@ void ExportSection(std::string& json) {
 void StepSection(std::string& json, const StepDetail& step) {
   json += '{';
   Field(json, "id", "step");
-  FieldOfWindows1252(json, "title",
-                     step.Shown ? StepHeading(step) : "The step: none before a search.");
-  Field(json, "note",
-        "In the lists, bold rows entered at this state; bold italic ones were reached more "
-        "cheaply and moved into the closed list.");
+  FieldOfWindows1252(json, "title", step.Shown ? StepHeading(step) : std::string(NoStepHeading));
+  Field(json, "note", StepNote);
   std::string lines;
   for (std::size_t i = 0; step.Shown && i < step.Offers.size(); ++i) {
     if (i > 0) lines += '\n';
@@ -227,7 +223,7 @@ void PredictSection(std::string& json, const PredictView& view) {
 void OverlaySection(std::string& json) {
   json += '{';
   Field(json, "id", "overlays");
-  Field(json, "title", "Draw on the map:");
+  Field(json, "title", OverlaysTitle);
   json += "\"switches\":[";
   Switch(json, "Ties", "overlay ties", std::nullopt, true);
   json += ',';
@@ -246,12 +242,25 @@ void OverlaySection(std::string& json) {
   json += "]},";
 }
 
+// The speed box's choices, each its words and its states per second, and the one it starts
+// at: the desktop's.
+void SpeedChoices(std::string& json) {
+  json += "\"speeds\":[";
+  for (std::size_t i = 0; i < ReplaySpeeds.size(); ++i) {
+    if (i > 0) json += ',';
+    json += "[" + JsonStringOfWindows1252(SpeedText(ReplaySpeeds[i])) + "," +
+            std::to_string(ReplaySpeeds[i]) + "]";
+  }
+  json += "],\"speed\":" + std::to_string(DefaultReplaySpeedIndex) + ",";
+}
+
 }  // namespace
 
 std::string InspectorPanelDocument(const InspectorContent& content, std::uint32_t parts) {
   std::string json = "{";
   if ((parts & InspectorPartReplay) != 0) {
     json += "\"replay\":{";
+    if (parts == InspectorPartAll) SpeedChoices(json);
     Field(json, "state", StateText(content.Shown, content.Last));
     Field(json, "play", content.Playing ? "Pause" : "Play");
     json += "\"shown\":" + std::to_string(content.Shown) +
@@ -273,7 +282,7 @@ std::string InspectorPanelDocument(const InspectorContent& content, std::uint32_
   if ((parts & InspectorPartLists) != 0) StepSection(json, content.Step);
   if ((parts & InspectorPartPredict) != 0) PredictSection(json, content.Predict);
   if ((parts & InspectorPartCell) != 0) {
-    TextSection(json, "cell", "Cell under the pointer", content.CellText);
+    TextSection(json, "cell", CellPanelTitle, content.CellText);
   }
   if ((parts & InspectorPartSearch) != 0) {
     ComparisonSection(json, content);

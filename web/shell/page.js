@@ -157,14 +157,8 @@ const quillfenPage = (() => {
 
   // --- the inspector's panel ---------------------------------------------------------------
   const inspector = document.getElementById("inspector");
-  const Speeds = [1, 2, 5, 10, 25, 100, 500, 2000, 10000];
-  const DefaultSpeed = 3;
+  // The speed box's choices come with the first document, in the desktop's words.
   const speed = document.getElementById("replay-speed");
-  // As the desktop's speed box words them: "1 state/s", "10 states/s".
-  for (const value of Speeds) {
-    speed.add(new Option(`${value} ${value === 1 ? "state" : "states"}/s`, String(value)));
-  }
-  speed.selectedIndex = DefaultSpeed;
   speed.addEventListener("change", () => inspectorRequests.push(`speed ${speed.value}`));
   const slider = document.getElementById("replay-slider");
   slider.addEventListener("input", () => inspectorRequests.push(`goto ${slider.value}`));
@@ -269,7 +263,8 @@ const quillfenPage = (() => {
       const [look, request, ...cells] = rows[index];
       const tr = document.createElement("tr");
       if (look) tr.className = look;
-      if (section.marked.has(index)) tr.classList.add("marked");
+      // Beside the look the document gives, which the class names.
+      if (section.marked.has(index)) tr.dataset.marked = "";
       tr.dataset.request = request;
       tr.dataset.row = String(index);
       for (const cell of cells) {
@@ -421,6 +416,10 @@ const quillfenPage = (() => {
     if (document_.open) inspector.hidden = false;
     if (document_.replay) {
       const replay = document_.replay;
+      if (replay.speeds && speed.options.length === 0) {
+        for (const [text, value] of replay.speeds) speed.add(new Option(text, String(value)));
+        speed.selectedIndex = replay.speed;
+      }
       document.getElementById("replay-state").textContent = replay.state;
       document.getElementById("replay-play").textContent = replay.play;
       slider.max = String(replay.last);
