@@ -42,7 +42,7 @@ QList<int> SelectedRows(const QTableView& table) {
 
 }  // namespace
 
-QString TableText(const QAbstractItemModel& model, QList<int> rows) {
+QString TableText(const QAbstractItemModel& model, const QList<int>& rows) {
   std::vector<std::size_t> chosen;
   for (const int row : rows) chosen.push_back(static_cast<std::size_t>(row));
   const std::string text = TableText(

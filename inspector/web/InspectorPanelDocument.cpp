@@ -1,8 +1,8 @@
 #include "inspector/web/InspectorPanelDocument.h"
 
-#include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "inspector/InspectorTableCells.h"
 #include "inspector/InspectorWindow.h"

@@ -2,7 +2,8 @@
 // download the very files the solver writes of the same map (the desktop's inspector writes
 // the solver's files, under the title "the map"), before any search they say that none has
 // run, and Ctrl+C in a table puts the rows chosen by click, Shift and Ctrl on the clipboard,
-// under the table's header, as the desktop's copy words them.
+// under the table's header, as the desktop's copy words them (the native InspectorCopyText
+// test holds those words to the desktop's models).
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -77,6 +78,17 @@ try {
     names.map((name) => name.textContent).join("\t"));
   const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
   const row = (table, index) => `#inspector-${table} .rows tr[data-row="${index}"]`;
+  // Before any table is clicked, the whole open list, as the desktop's window copies it.
+  await page.focus("#inspector");
+  await page.keyboard.press("Control+KeyC");
+  await settle(page);
+  // The page draws the rows in view only: those must begin the copy, and the title counts all.
+  const records = Number(/\((\d+)\)/.exec(await page.textContent("#inspector-open h3"))[1]);
+  const drawn = [await headerOf("open"), ...(await rowsOf("open"))];
+  const copiedOpen = (await clipboard()).split("\n");
+  check(copiedOpen.length === records + 2 && copiedOpen.at(-1) === "" && drawn.length > 2 &&
+        drawn.every((line, i) => copiedOpen[i] === line),
+        `with no row chosen the open list is copied whole: ${copiedOpen.length - 2} of ${records}`);
   await page.click(row("closed", 1));
   await page.click(row("closed", 3), { modifiers: ["Shift"] });
   await page.click(row("closed", 5), { modifiers: ["Control"] });

@@ -228,7 +228,9 @@ const quillfenPage = (() => {
   }
   // The rows chosen for copying, as the desktop's tables choose them: a click chooses one row,
   // Shift with the click the rows from the last one clicked, Ctrl with the click adds or takes
-  // out one. Ctrl+C copies the chosen rows of the table clicked last.
+  // out one. Ctrl+C copies the chosen rows of the table clicked last (the open list before any
+  // is), all of its rows when none is chosen; text selected on the page copies as the browser
+  // copies it.
   let copySection = null;
   function markRows(section, index, event) {
     if (event.shiftKey && section.anchor !== null) {
@@ -246,12 +248,12 @@ const quillfenPage = (() => {
     drawRows(section);
   }
   function copyKey(event) {
-    if (!(event.ctrlKey || event.metaKey) || event.code !== "KeyC" || copySection === null) {
-      return false;
-    }
+    if (!(event.ctrlKey || event.metaKey) || event.code !== "KeyC") return false;
+    const section = copySection ?? sections.get("open");
+    if (!section || !window.getSelection().isCollapsed) return false;
     event.preventDefault();
-    const rows = [...copySection.marked].sort((a, b) => a - b);
-    inspectorRequests.push(["copy", copySection.data.id, ...rows].join(" "));
+    const rows = [...section.marked].sort((a, b) => a - b);
+    inspectorRequests.push(["copy", section.data.id, ...rows].join(" "));
     return true;
   }
   function drawRows(section) {
