@@ -14,6 +14,16 @@ std::string SpeedText(std::int64_t statesPerSecond) {
   return std::to_string(statesPerSecond) + (statesPerSecond == 1 ? " state/s" : " states/s");
 }
 
+// "&&" is an ampersand of the words; a single one marks the shortcut's letter.
+std::string WithoutShortcutMark(std::string_view label) {
+  std::string words;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == '&' && i + 1 < label.size()) ++i;
+    words += label[i];
+  }
+  return words;
+}
+
 std::string ListTitle(bool open, std::size_t records) {
   return (open ? "Open list (" : "Closed list (") + std::to_string(records) + ")";
 }

@@ -32,6 +32,18 @@ inline constexpr std::string_view StepNote =
     "In the lists, bold rows entered at this state; bold italic ones were reached more "
     "cheaply and moved into the closed list.";
 inline constexpr std::string_view NoStepHeading = "The step: none before a search.";
+// The switches and buttons of the overlays and the predict mode, with the desktop's marks of
+// their keyboard shortcuts ("&Ties": Alt+T); WithoutShortcutMark gives the words alone.
+inline constexpr std::string_view TiesSwitchLabel = "&Ties";
+inline constexpr std::string_view OverestimatesSwitchLabel = "&Overestimates";
+inline constexpr std::string_view NoPathSwitchLabel = "&No path: the region reached";
+inline constexpr std::string_view PredictSwitchLabel = "&Predict";
+inline constexpr std::string_view ValuesSwitchLabel = "Also F, G and &H";
+inline constexpr std::string_view StartAgainLabel = "Start again";
+inline constexpr std::string_view CheckLabel = "Check";
+std::string WithoutShortcutMark(std::string_view label);
+// The columns of the records the predict mode asks F, G and H of.
+inline constexpr std::array<std::string_view, 5> PredictEntryColumns = {"#", "Cell", "F", "G", "H"};
 // "Open list (12)", "Closed list (3)".
 std::string ListTitle(bool open, std::size_t records);
 

@@ -179,11 +179,13 @@ void StepSection(std::string& json, const StepDetail& step) {
   json += "\"text\":" + JsonStringOfWindows1252(lines) + "},";
 }
 
-// A check box of a section: its label, the request it sends with " 1" or " 0" appended,
-// whether it is ticked (left as the page has it when none) and whether it may be used.
+// A check box of a section: its label (the desktop's, without the shortcut's mark), the
+// request it sends with " 1" or " 0" appended, whether it is ticked (left as the page has it
+// when none) and whether it may be used.
 void Switch(std::string& json, std::string_view label, std::string_view request,
             std::optional<bool> on, bool enabled) {
-  json += "[" + JsonString(label) + "," + JsonString(request) + ",";
+  json +=
+      "[" + JsonStringOfWindows1252(WithoutShortcutMark(label)) + "," + JsonString(request) + ",";
   json += on ? (*on ? "true" : "false") : "null";
   json += enabled ? ",true]" : ",false]";
 }
@@ -192,7 +194,12 @@ void Switch(std::string& json, std::string_view label, std::string_view request,
 // other records are asked, so the page keeps what is being typed until then.
 void AskedEntries(std::string& json, const PredictView& view) {
   std::string key;
-  json += R"j("entries":{"columns":["#","Cell","F","G","H"],"rows":[)j";
+  json += R"j("entries":{"columns":[)j";
+  for (std::size_t i = 0; i < PredictEntryColumns.size(); ++i) {
+    if (i > 0) json += ',';
+    json += JsonStringOfWindows1252(PredictEntryColumns[i]);
+  }
+  json += R"j(],"rows":[)j";
   for (std::size_t i = 0; i < view.Asked.size(); ++i) {
     const AskedRecord& record = view.Asked[i];
     if (i > 0) json += ',';
@@ -200,18 +207,19 @@ void AskedEntries(std::string& json, const PredictView& view) {
             JsonString(CellText(record.Cell)) + "]";
     key += std::to_string(record.Insertion) + " ";
   }
-  json += R"j(],"key":)j" + JsonString(key) + R"j(,"button":"Check","request":"check"},)j";
+  json += R"j(],"key":)j" + JsonString(key) + R"j(,"button":)j" +
+          JsonStringOfWindows1252(CheckLabel) + R"j(,"request":"check"},)j";
 }
 
 void PredictSection(std::string& json, const PredictView& view) {
   json += '{';
   Field(json, "id", "predict");
   json += "\"switches\":[";
-  Switch(json, "Predict", "predict", view.On, true);
+  Switch(json, PredictSwitchLabel, "predict", view.On, true);
   json += ',';
-  Switch(json, "Also F, G and H", "values", view.AsksValues, view.On);
-  json += R"j(],"buttons":[["Start again","start-again",)j" +
-          std::string(view.On ? "true" : "false") + "]],";
+  Switch(json, ValuesSwitchLabel, "values", view.AsksValues, view.On);
+  json += R"j(],"buttons":[[)j" + JsonStringOfWindows1252(StartAgainLabel) +
+          R"j(,"start-again",)j" + std::string(view.On ? "true" : "false") + "]],";
   Field(json, "score", view.On ? view.Score : "");
   if (view.On && view.AwaitingValues) AskedEntries(json, view);
   FieldOfWindows1252(json, "note", view.On ? view.Prompt : "");
@@ -225,11 +233,11 @@ void OverlaySection(std::string& json) {
   Field(json, "id", "overlays");
   Field(json, "title", OverlaysTitle);
   json += "\"switches\":[";
-  Switch(json, "Ties", "overlay ties", std::nullopt, true);
+  Switch(json, TiesSwitchLabel, "overlay ties", std::nullopt, true);
   json += ',';
-  Switch(json, "Overestimates", "overlay overestimates", std::nullopt, true);
+  Switch(json, OverestimatesSwitchLabel, "overlay overestimates", std::nullopt, true);
   json += ',';
-  Switch(json, "No path: the region reached", "overlay no-path", std::nullopt, true);
+  Switch(json, NoPathSwitchLabel, "overlay no-path", std::nullopt, true);
   json += R"j(],"legend":[)j";
   const std::vector<LegendLine> lines = MarkLegendLines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
