@@ -1,6 +1,7 @@
 #include "platform/web/WebPage.h"
 
 #include <emscripten.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <memory>
@@ -179,6 +180,10 @@ std::optional<std::string> NextInspectorRequest() {
 
 void CopyToPageClipboard(const std::string& text) {
   JsCopyText(text.c_str());
+}
+
+std::size_t ProgramMemoryInUse() {
+  return static_cast<std::size_t>(mallinfo().uordblks);
 }
 
 }  // namespace quillfen::web
