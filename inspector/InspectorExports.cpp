@@ -64,4 +64,13 @@ void SaveInspectorExport(InspectorExport what, const World& search, const std::s
   if (outcome.What == ExportOutcome::Result::Failed) facilities.Dialogs.ShowProblem(outcome.error);
 }
 
+void ExportReplayedSearch(InspectorExport what, const Replay& replay,
+                          const InspectorExportFacilities& facilities) {
+  if (!replay.Loaded()) {
+    facilities.Dialogs.ShowProblem("no search has run yet");
+    return;
+  }
+  SaveInspectorExport(what, replay.Copy(), "the map", facilities);
+}
+
 }  // namespace quillfen

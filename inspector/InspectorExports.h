@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/World.h"
+#include "inspector/Replay.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgressDialog.h"
 #include "platform/TextRasterizer.h"
@@ -29,5 +30,11 @@ inline constexpr std::string_view StepsNeedTheirFormat =
 // no file. A failed write shows its reason. `mapName` names the map in the worksheet's heading.
 void SaveInspectorExport(InspectorExport what, const World& search, const std::string& mapName,
                          const InspectorExportFacilities& facilities);
+
+// The export of the replay's search, as the inspector's buttons write it: the replay's copy
+// holds the program's map and settings, and the export searches again on a copy of its own,
+// whatever state the replay shows. Before any search it only shows "no search has run yet".
+void ExportReplayedSearch(InspectorExport what, const Replay& replay,
+                          const InspectorExportFacilities& facilities);
 
 }  // namespace quillfen

@@ -14,6 +14,28 @@ std::string SpeedText(std::int64_t statesPerSecond) {
   return std::to_string(statesPerSecond) + (statesPerSecond == 1 ? " state/s" : " states/s");
 }
 
+// "&&" is an ampersand of the words; a single one marks the shortcut's letter.
+std::string WithoutShortcutMark(std::string_view label) {
+  std::string words;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == '&' && i + 1 < label.size()) ++i;
+    words += label[i];
+  }
+  return words;
+}
+
+std::string ListTitle(bool open, std::size_t records) {
+  return (open ? "Open list (" : "Closed list (") + std::to_string(records) + ")";
+}
+
+std::vector<std::string> TableColumns(InspectorTable table) {
+  if (table == InspectorTable::Comparison) {
+    return {"Heuristic", "Directions", "Found",   "Nodes",  "Closed",
+            "Path",      "Cost",       "Optimum", "Verdict"};
+  }
+  return {"#", "Cell", "F", "G", "H", "Parent", table == InspectorTable::Open ? "Next" : "How"};
+}
+
 std::string MainWindowTitle(bool replayLoaded, std::int64_t shown, std::int64_t last) {
   if (!replayLoaded || shown >= last) return std::string(MainCaption);
   return std::string(MainCaption) + " " + std::string(EmDash) + " state " + std::to_string(shown) +
@@ -56,6 +78,18 @@ std::string_view FoundWord(const ComparisonRow& row) {
 
 std::string PathCostText(const ComparisonRow& row) {
   return row.Result != 0 ? std::to_string(row.PathCost) : std::string(EnDash);
+}
+
+std::string_view ExportButtonText(InspectorExport what) {
+  switch (what) {
+    case InspectorExport::Animation:
+      return "Save Animation…";
+    case InspectorExport::Steps:
+      return "Export Steps…";
+    case InspectorExport::Trace:
+      break;
+  }
+  return "Save Trace…";
 }
 
 }  // namespace quillfen

@@ -20,12 +20,18 @@ void WebInspector::Present(const InspectorContent& content, std::uint32_t parts)
 }
 
 void WebInspector::TakeRequests() {
-  while (std::optional<std::string> request = web::NextInspectorRequest()) {
-    if (*request == "close") {
-      open_ = false;
-    } else {
-      ApplyInspectorRequest(*request, session_);
-    }
+  while (std::optional<std::string> request = web::NextInspectorRequest()) Apply(*request);
+}
+
+void WebInspector::Apply(std::string_view request) {
+  if (request == "close") {
+    open_ = false;
+  } else if (const std::optional<InspectorExport> what = ExportAsked(request)) {
+    ExportReplayedSearch(*what, session_.Replayed(), {dialogs_, progress_, text_});
+  } else if (const std::optional<CopyAsk> copy = CopyAsked(request)) {
+    web::CopyToPageClipboard(CopiedTableText(session_.Content(), copy->Table, copy->Rows));
+  } else {
+    ApplyInspectorRequest(request, session_);
   }
 }
 

@@ -10,7 +10,7 @@ namespace quillfen {
 WebProgram::WebProgram()
     : files_{dialogs_, [this](const SceneDrawing& draw, const std::string& path,
                               std::string& error) { return WritePicture(draw, path, error); }},
-      inspectorPanel_(inspector_) {}
+      inspectorPanel_(inspector_, dialogs_, text_) {}
 
 // "Save Picture…": the same drawing and glyphs as the desktop's picture, a PNG of our own.
 bool WebProgram::WritePicture(const SceneDrawing& draw, const std::string& path,

@@ -31,8 +31,6 @@
 namespace quillfen {
 namespace {
 
-constexpr std::array<int, 9> Speeds = {1, 2, 5, 10, 25, 100, 500, 2000, 10000};
-constexpr int DefaultSpeedIndex = 3;
 constexpr QSize DefaultWindowSize(660, 1040);
 
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
@@ -137,9 +135,9 @@ QWidget* QtInspector::BuildReplayBar() {
   QPushButton* last = stepButtons_[3].Button;
   speed_ = new QComboBox(bar);
   speed_->setFocusPolicy(Qt::NoFocus);
-  for (int speed : Speeds) speed_->addItem(QStringFromWindows1252(SpeedText(speed)));
-  speed_->setCurrentIndex(DefaultSpeedIndex);
-  session_.SetSpeed(Speeds[DefaultSpeedIndex]);
+  for (int speed : ReplaySpeeds) speed_->addItem(QStringFromWindows1252(SpeedText(speed)));
+  speed_->setCurrentIndex(static_cast<int>(DefaultReplaySpeedIndex));
+  session_.SetSpeed(ReplaySpeeds[DefaultReplaySpeedIndex]);
   for (QWidget* widget : std::initializer_list<QWidget*>{first, back, playButton_, forward, last}) {
     row->addWidget(widget);
   }
@@ -169,7 +167,7 @@ QWidget* QtInspector::BuildReplayBar() {
   connect(last, &QPushButton::clicked, this, [this] { session_.GoToLast(); });
   connect(slider_, &QSlider::valueChanged, this, [this](int value) { session_.GoTo(value); });
   connect(speed_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) session_.SetSpeed(Speeds[static_cast<std::size_t>(index)]);
+    if (index >= 0) session_.SetSpeed(ReplaySpeeds[static_cast<std::size_t>(index)]);
   });
   return bar;
 }
@@ -263,7 +261,7 @@ QWidget* QtInspector::BuildCellPanel() {
   connect(cellView_, &QPlainTextEdit::selectionChanged, this, [this] {
     if (cellView_->textCursor().hasSelection()) copySource_ = cellView_;
   });
-  return Titled(MakeTitle(QStringLiteral("Cell under the pointer"), this), cellView_, this);
+  return Titled(MakeTitle(QStringFromWindows1252(CellPanelTitle), this), cellView_, this);
 }
 
 QWidget* QtInspector::BuildStepAndPredict() {
@@ -281,8 +279,7 @@ QWidget* QtInspector::BuildComparison() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  QLabel* title = MakeTitle(
-      QStringLiteral("All combinations on this map (click a row to search with it)"), box);
+  QLabel* title = MakeTitle(QStringFromWindows1252(ComparisonTitle), box);
   title->setWordWrap(true);
   layout->addWidget(title);
   comparisonTable_ = MakeTable(comparisonModel_);
@@ -306,14 +303,10 @@ QWidget* QtInspector::BuildExportBar() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  const std::array<std::pair<InspectorExport, QString>, 3> buttons = {{
-      {InspectorExport::Animation, QStringLiteral("Save Animation…")},
-      {InspectorExport::Steps, QStringLiteral("Export Steps…")},
-      {InspectorExport::Trace, QStringLiteral("Save Trace…")},
-  }};
-  for (const auto& [kind, text] : buttons) {
-    const InspectorExport what = kind;  // a lambda cannot capture a structured binding here
-    QPushButton* button = MakeButton(text, bar);
+  for (const InspectorExport what : InspectorExports) {
+    const std::string_view text = ExportButtonText(what);
+    QPushButton* button =
+        MakeButton(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), bar);
     exportButtons_[static_cast<std::size_t>(what)] = button;
     row->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, what] { Export(what); });
@@ -326,18 +319,11 @@ QPushButton& QtInspector::ExportButton(InspectorExport what) {
   return *exportButtons_[static_cast<std::size_t>(what)];
 }
 
-// The replay's copy holds the program's map and settings; the export searches again on a
-// copy of its own, whatever state the replay shows.
 void QtInspector::Export(InspectorExport what) {
   if (dialogs_ == nullptr) return;
-  if (!session_.Replayed().Loaded()) {
-    dialogs_->ShowProblem("no search has run yet");
-    return;
-  }
   QtPictureFacilities pictures;
   QtProgressDialog progress(*this);
-  SaveInspectorExport(what, session_.Replayed().Copy(), "the map",
-                      {*dialogs_, progress, pictures.Text()});
+  ExportReplayedSearch(what, session_.Replayed(), {*dialogs_, progress, pictures.Text()});
 }
 
 void QtInspector::Open() {
@@ -370,8 +356,8 @@ void QtInspector::PresentLists(const InspectorContent& content) {
   // Rows selected for copying belonged to the state shown before.
   openTable_->clearSelection();
   closedTable_->clearSelection();
-  openTitle_->setText(QStringLiteral("Open list (%1)").arg(content.Open.size()));
-  closedTitle_->setText(QStringLiteral("Closed list (%1)").arg(content.Closed.size()));
+  openTitle_->setText(QStringFromWindows1252(ListTitle(true, content.Open.size())));
+  closedTitle_->setText(QStringFromWindows1252(ListTitle(false, content.Closed.size())));
   nextLabel_->setText(QStringFromWindows1252(NextChoiceSentence(content)));
   nextRow_ = content.Next ? static_cast<int>(content.Next->Row) : -1;
   FitNextRow();

@@ -189,11 +189,11 @@ QVariant NodeRowsModel::data(const QModelIndex& index, int role) const {
 
 QVariant NodeRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const std::array<const char*, 6> Names = {"#", "Cell", "F", "G", "H", "Parent"};
-  if (section >= 0 && section < Last) return QString::fromLatin1(Names[section]);
-  if (section == Last)
-    return kind_ == Kind::Closed ? QStringLiteral("How") : QStringLiteral("Next");
-  return {};
+  static const std::vector<std::string> Open = TableColumns(InspectorTable::Open);
+  static const std::vector<std::string> Closed = TableColumns(InspectorTable::Closed);
+  const std::vector<std::string>& names = kind_ == Kind::Closed ? Closed : Open;
+  if (section < 0 || static_cast<std::size_t>(section) >= names.size()) return {};
+  return QString::fromStdString(names[static_cast<std::size_t>(section)]);
 }
 
 ComparisonModel::ComparisonModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -254,9 +254,9 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
 
 QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const std::array<const char*, 9> Names = {
-      "Heuristic", "Directions", "Found", "Nodes", "Closed", "Path", "Cost", "Optimum", "Verdict"};
-  return section >= 0 && section < 9 ? QString::fromLatin1(Names[section]) : QVariant();
+  static const std::vector<std::string> Names = TableColumns(InspectorTable::Comparison);
+  if (section < 0 || static_cast<std::size_t>(section) >= Names.size()) return {};
+  return QString::fromStdString(Names[static_cast<std::size_t>(section)]);
 }
 
 }  // namespace quillfen

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "inspector/InspectorWording.h"
 #include "inspector/OverlayLegend.h"
+#include "platform/qt/QtText.h"
 
 namespace quillfen {
 namespace {
@@ -49,18 +51,18 @@ QtOverlaySwitches::QtOverlaySwitches(InspectorSession& session, QWidget* parent)
   // of a small screen.
   auto* row = new QHBoxLayout;
   auto* secondRow = new QHBoxLayout;
-  auto* title = new QLabel(QStringLiteral("Draw on the map:"), this);
+  auto* title = new QLabel(QStringFromWindows1252(OverlaysTitle), this);
   row->addWidget(title);
   secondRow->addSpacing(title->sizeHint().width() + row->spacing());
-  ties_ = MakeSwitch(QStringLiteral("&Ties"),
+  ties_ = MakeSwitch(QStringFromWindows1252(TiesSwitchLabel),
                      QStringLiteral("Every open record sharing the lowest F, the one chosen next "
                                     "apart"),
                      this);
-  overestimates_ = MakeSwitch(QStringLiteral("&Overestimates"),
+  overestimates_ = MakeSwitch(QStringFromWindows1252(OverestimatesSwitchLabel),
                               QStringLiteral("Every cell whose H is above its least remaining "
                                              "cost to the target"),
                               this);
-  noPath_ = MakeSwitch(QStringLiteral("&No path: the region reached"),
+  noPath_ = MakeSwitch(QStringFromWindows1252(NoPathSwitchLabel),
                        QStringLiteral("For a search without a path: where it got to, the walls "
                                       "that stopped it and where a cut-off search fell behind"),
                        this);

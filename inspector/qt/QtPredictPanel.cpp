@@ -5,10 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "inspector/InspectorContent.h"
+#include "inspector/InspectorWording.h"
+#include "platform/qt/QtText.h"
 
 namespace quillfen {
 namespace {
@@ -28,9 +31,9 @@ QtPredictPanel::QtPredictPanel(InspectorSession& session, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* switches = new QHBoxLayout;
-  predict_ = new QCheckBox(QStringLiteral("&Predict"), this);
-  values_ = new QCheckBox(QStringLiteral("Also F, G and &H"), this);
-  startAgain_ = new QPushButton(QStringLiteral("Start again"), this);
+  predict_ = new QCheckBox(QStringFromWindows1252(PredictSwitchLabel), this);
+  values_ = new QCheckBox(QStringFromWindows1252(ValuesSwitchLabel), this);
+  startAgain_ = new QPushButton(QStringFromWindows1252(StartAgainLabel), this);
   for (QWidget* widget : std::initializer_list<QWidget*>{predict_, values_, startAgain_}) {
     widget->setFocusPolicy(Qt::NoFocus);
     switches->addWidget(widget);
@@ -45,9 +48,11 @@ QtPredictPanel::QtPredictPanel(InspectorSession& session, QWidget* parent)
   answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   answer_->setFocusPolicy(Qt::NoFocus);
   entries_ = new QTableWidget(0, Columns, this);
-  entries_->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Cell"),
-                                       QStringLiteral("F"), QStringLiteral("G"),
-                                       QStringLiteral("H")});
+  QStringList entryColumns;
+  for (const std::string_view name : PredictEntryColumns) {
+    entryColumns << QStringFromWindows1252(name);
+  }
+  entries_->setHorizontalHeaderLabels(entryColumns);
   entries_->verticalHeader()->hide();
   entries_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   entries_->verticalHeader()->setDefaultSectionSize(entries_->fontMetrics().height() + 6);
@@ -58,7 +63,7 @@ QtPredictPanel::QtPredictPanel(InspectorSession& session, QWidget* parent)
       Cell, columns->fontMetrics().horizontalAdvance(QStringLiteral("(000, 000)")) + 12);
   columns->setStretchLastSection(true);
   entries_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-  check_ = new QPushButton(QStringLiteral("Check"), this);
+  check_ = new QPushButton(QStringFromWindows1252(CheckLabel), this);
   check_->setFocusPolicy(Qt::NoFocus);
   layout->addLayout(switches);
   layout->addWidget(prompt_);

@@ -5,6 +5,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "inspector/InspectorWording.h"
+#include "platform/qt/QtText.h"
+
 namespace quillfen {
 
 QtStepPanel::QtStepPanel(QWidget* parent) : QWidget(parent) {
@@ -20,10 +23,7 @@ QtStepPanel::QtStepPanel(QWidget* parent) : QWidget(parent) {
   offers_->setFocusPolicy(Qt::NoFocus);
   offers_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   offers_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  auto* legend = new QLabel(
-      QStringLiteral("In the lists, bold rows entered at this state; bold italic ones were "
-                     "reached more cheaply and moved into the closed list."),
-      this);
+  auto* legend = new QLabel(QStringFromWindows1252(StepNote), this);
   legend->setWordWrap(true);
   layout->addWidget(heading_);
   layout->addWidget(offers_, 1);
@@ -32,7 +32,7 @@ QtStepPanel::QtStepPanel(QWidget* parent) : QWidget(parent) {
 
 void QtStepPanel::Show(const StepDetail& step) {
   if (!step.Shown) {
-    heading_->setText(QStringLiteral("The step: none before a search."));
+    heading_->setText(QStringFromWindows1252(NoStepHeading));
     offers_->clear();
     return;
   }

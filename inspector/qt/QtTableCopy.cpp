@@ -5,26 +5,32 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QStringList>
-#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "inspector/TableText.h"
 
 namespace quillfen {
 namespace {
 
-QString LineOf(const QAbstractItemModel& model, int row) {
-  QStringList cells;
-  for (int column = 0; column < model.columnCount(); ++column) {
-    cells << model.index(row, column).data(Qt::DisplayRole).toString();
-  }
-  return cells.join(QLatin1Char('\t'));
+std::string DisplayText(const QVariant& value) {
+  return value.toString().toStdString();
 }
 
-QString HeaderLine(const QAbstractItemModel& model) {
-  QStringList names;
+std::vector<std::string> HeaderCells(const QAbstractItemModel& model) {
+  std::vector<std::string> names;
   for (int column = 0; column < model.columnCount(); ++column) {
-    names << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    names.push_back(DisplayText(model.headerData(column, Qt::Horizontal, Qt::DisplayRole)));
   }
-  return names.join(QLatin1Char('\t'));
+  return names;
+}
+
+std::vector<std::string> RowCellsOf(const QAbstractItemModel& model, std::size_t row) {
+  std::vector<std::string> cells;
+  for (int column = 0; column < model.columnCount(); ++column) {
+    cells.push_back(DisplayText(model.index(static_cast<int>(row), column).data(Qt::DisplayRole)));
+  }
+  return cells;
 }
 
 QList<int> SelectedRows(const QTableView& table) {
@@ -36,14 +42,13 @@ QList<int> SelectedRows(const QTableView& table) {
 
 }  // namespace
 
-QString TableText(const QAbstractItemModel& model, QList<int> rows) {
-  if (rows.isEmpty()) {
-    for (int row = 0; row < model.rowCount(); ++row) rows << row;
-  }
-  std::sort(rows.begin(), rows.end());
-  QString text = HeaderLine(model) + QLatin1Char('\n');
-  for (int row : rows) text += LineOf(model, row) + QLatin1Char('\n');
-  return text;
+QString TableText(const QAbstractItemModel& model, const QList<int>& rows) {
+  std::vector<std::size_t> chosen;
+  for (const int row : rows) chosen.push_back(static_cast<std::size_t>(row));
+  const std::string text = TableText(
+      HeaderCells(model), static_cast<std::size_t>(model.rowCount()),
+      [&model](std::size_t row) { return RowCellsOf(model, row); }, std::move(chosen));
+  return QString::fromStdString(text);
 }
 
 void CopyTableRows(const QTableView& table) {

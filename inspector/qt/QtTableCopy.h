@@ -10,7 +10,7 @@ namespace quillfen {
 
 // The given rows of a table (all of them when none is given, in the model's order) as
 // tab-separated text: the column headers first, then one line per row.
-QString TableText(const QAbstractItemModel& model, QList<int> rows);
+QString TableText(const QAbstractItemModel& model, const QList<int>& rows);
 
 // The table's selected rows (all rows when none is selected) as TableText, on the clipboard.
 void CopyTableRows(const QTableView& table);

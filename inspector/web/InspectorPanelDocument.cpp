@@ -1,12 +1,14 @@
 #include "inspector/web/InspectorPanelDocument.h"
 
-#include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "inspector/InspectorTableCells.h"
 #include "inspector/InspectorWindow.h"
 #include "inspector/InspectorWording.h"
 #include "inspector/OverlayLegend.h"
+#include "inspector/web/InspectorRequests.h"
 #include "inspector/web/JsonText.h"
 
 namespace quillfen {
@@ -29,13 +31,8 @@ class Table {
     json_ += ',';
     json_ += JsonString(text);
   }
-  void CellOfWindows1252(std::string_view text) {
-    json_ += ',';
-    json_ += JsonStringOfWindows1252(text);
-  }
-  void Cell(std::int64_t number) {
-    json_ += ',';
-    json_ += JsonString(std::to_string(number));
+  void Cells(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) Cell(text);
   }
   void EndRow() { json_ += ']'; }
 
@@ -58,7 +55,7 @@ void FieldOfWindows1252(std::string& json, std::string_view name, std::string_vi
   json += ',';
 }
 
-void Columns(std::string& json, std::span<const std::string_view> names) {
+void Columns(std::string& json, std::span<const std::string> names) {
   json += "\"columns\":[";
   for (std::size_t column = 0; column < names.size(); ++column) {
     if (column > 0) json += ',';
@@ -105,35 +102,23 @@ std::string LookOf(const InspectorContent& content, const ListRow& row, bool ope
 }
 
 void ListSection(std::string& json, const InspectorContent& content, bool open) {
+  const InspectorTable table = open ? InspectorTable::Open : InspectorTable::Closed;
   const std::vector<ListRow>& rows = open ? content.Open : content.Closed;
-  const std::array<std::string_view, 7> names = {
-      "#", "Cell", "F", "G", "H", "Parent", open ? "Next" : "How"};
   json += '{';
   Field(json, "id", open ? "open" : "closed");
-  Field(json, "title",
-        (open ? "Open list (" : "Closed list (") + std::to_string(rows.size()) + ")");
+  Field(json, "title", ListTitle(open, rows.size()));
   FieldOfWindows1252(json, "note", open ? NextChoiceSentence(content) : "");
   if (open && content.Next) json += "\"scrollTo\":" + std::to_string(content.Next->Row) + ",";
-  Columns(json, names);
+  Columns(json, TableColumns(table));
   json += "\"rows\":[";
-  Table table(json);
+  Table rowsOut(json);
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const ListRow& row = rows[index];
     // A click on an open record is a guess while predicting, as on the desktop.
-    table.BeginRow(LookOf(content, row, open, index),
-                   CellRequest(open ? "pick" : "select", row.Cell));
-    table.Cell(row.Insertion);
-    table.Cell(CellText(row.Cell));
-    table.Cell(row.F);
-    table.Cell(row.G);
-    table.Cell(row.H);
-    table.Cell(CellText(row.Parent));
-    if (open) {
-      table.Cell(IsNextRow(content, index) ? std::string_view(content.Next->Reason) : "");
-    } else {
-      table.Cell(row.Origin ? OriginWord(*row.Origin) : "");
-    }
-    table.EndRow();
+    rowsOut.BeginRow(LookOf(content, row, open, index),
+                     CellRequest(open ? "pick" : "select", row.Cell));
+    rowsOut.Cells(TableRowCells(content, table, index));
+    rowsOut.EndRow();
   }
   json += "]},";
 }
@@ -146,36 +131,35 @@ void TextSection(std::string& json, std::string_view id, std::string_view title,
   json += "\"text\":" + JsonString(text) + "},";
 }
 
-std::string OptionalCost(const std::optional<std::int32_t>& cost) {
-  return cost ? std::to_string(*cost) : "none";
-}
-
 void ComparisonSection(std::string& json, const InspectorContent& content) {
-  constexpr std::array<std::string_view, 9> names = {
-      "Heuristic", "Directions", "Found", "Nodes", "Closed", "Path", "Cost", "Optimum", "Verdict"};
   json += '{';
   Field(json, "id", "comparison");
-  Field(json, "title", "All combinations on this map (click a row to search with it)");
-  Columns(json, names);
+  Field(json, "title", ComparisonTitle);
+  Columns(json, TableColumns(InspectorTable::Comparison));
   json += "\"rows\":[";
-  Table table(json);
-  if (content.HasComparison) {
-    for (const ComparisonRow& row : content.Comparison) {
-      const bool current =
-          row.Heuristic == content.HeuristicMode && row.Directions == content.DirectionMode;
-      table.BeginRow(current ? "current" : "", "choose " + std::to_string(row.Heuristic) + " " +
+  Table rowsOut(json);
+  const std::size_t count = TableRowCount(content, InspectorTable::Comparison);
+  for (std::size_t index = 0; index < count; ++index) {
+    const ComparisonRow& row = content.Comparison[index];
+    const bool current =
+        row.Heuristic == content.HeuristicMode && row.Directions == content.DirectionMode;
+    rowsOut.BeginRow(current ? "current" : "", "choose " + std::to_string(row.Heuristic) + " " +
                                                    std::to_string(row.Directions));
-      table.Cell(HeuristicName(row.Heuristic));
-      table.Cell(DirectionsName(row.Directions));
-      table.CellOfWindows1252(FoundWord(row));
-      table.Cell(row.NodeCount);
-      table.Cell(row.ClosedCount);
-      table.Cell(row.PathLength);
-      table.CellOfWindows1252(PathCostText(row));
-      table.Cell(OptionalCost(row.Optimum));
-      table.CellOfWindows1252(VerdictPlainWords(row.Kind));
-      table.EndRow();
-    }
+    rowsOut.Cells(TableRowCells(content, InspectorTable::Comparison, index));
+    rowsOut.EndRow();
+  }
+  json += "]},";
+}
+
+// The buttons that save the search as the desktop's inspector does, under its words.
+void ExportSection(std::string& json) {
+  json += '{';
+  Field(json, "id", "exports");
+  json += "\"buttons\":[";
+  for (std::size_t i = 0; i < InspectorExports.size(); ++i) {
+    if (i > 0) json += ',';
+    json += "[" + JsonString(ExportButtonText(InspectorExports[i])) + "," +
+            JsonString(ExportRequest(InspectorExports[i])) + ",true]";
   }
   json += "]},";
 }
@@ -185,11 +169,8 @@ void ComparisonSection(std::string& json, const InspectorContent& content) {
 void StepSection(std::string& json, const StepDetail& step) {
   json += '{';
   Field(json, "id", "step");
-  FieldOfWindows1252(json, "title",
-                     step.Shown ? StepHeading(step) : "The step: none before a search.");
-  Field(json, "note",
-        "In the lists, bold rows entered at this state; bold italic ones were reached more "
-        "cheaply and moved into the closed list.");
+  FieldOfWindows1252(json, "title", step.Shown ? StepHeading(step) : std::string(NoStepHeading));
+  Field(json, "note", StepNote);
   std::string lines;
   for (std::size_t i = 0; step.Shown && i < step.Offers.size(); ++i) {
     if (i > 0) lines += '\n';
@@ -198,11 +179,13 @@ void StepSection(std::string& json, const StepDetail& step) {
   json += "\"text\":" + JsonStringOfWindows1252(lines) + "},";
 }
 
-// A check box of a section: its label, the request it sends with " 1" or " 0" appended,
-// whether it is ticked (left as the page has it when none) and whether it may be used.
+// A check box of a section: its label (the desktop's, without the shortcut's mark), the
+// request it sends with " 1" or " 0" appended, whether it is ticked (left as the page has it
+// when none) and whether it may be used.
 void Switch(std::string& json, std::string_view label, std::string_view request,
             std::optional<bool> on, bool enabled) {
-  json += "[" + JsonString(label) + "," + JsonString(request) + ",";
+  json +=
+      "[" + JsonStringOfWindows1252(WithoutShortcutMark(label)) + "," + JsonString(request) + ",";
   json += on ? (*on ? "true" : "false") : "null";
   json += enabled ? ",true]" : ",false]";
 }
@@ -211,7 +194,12 @@ void Switch(std::string& json, std::string_view label, std::string_view request,
 // other records are asked, so the page keeps what is being typed until then.
 void AskedEntries(std::string& json, const PredictView& view) {
   std::string key;
-  json += R"j("entries":{"columns":["#","Cell","F","G","H"],"rows":[)j";
+  json += R"j("entries":{"columns":[)j";
+  for (std::size_t i = 0; i < PredictEntryColumns.size(); ++i) {
+    if (i > 0) json += ',';
+    json += JsonStringOfWindows1252(PredictEntryColumns[i]);
+  }
+  json += R"j(],"rows":[)j";
   for (std::size_t i = 0; i < view.Asked.size(); ++i) {
     const AskedRecord& record = view.Asked[i];
     if (i > 0) json += ',';
@@ -219,18 +207,19 @@ void AskedEntries(std::string& json, const PredictView& view) {
             JsonString(CellText(record.Cell)) + "]";
     key += std::to_string(record.Insertion) + " ";
   }
-  json += R"j(],"key":)j" + JsonString(key) + R"j(,"button":"Check","request":"check"},)j";
+  json += R"j(],"key":)j" + JsonString(key) + R"j(,"button":)j" +
+          JsonStringOfWindows1252(CheckLabel) + R"j(,"request":"check"},)j";
 }
 
 void PredictSection(std::string& json, const PredictView& view) {
   json += '{';
   Field(json, "id", "predict");
   json += "\"switches\":[";
-  Switch(json, "Predict", "predict", view.On, true);
+  Switch(json, PredictSwitchLabel, "predict", view.On, true);
   json += ',';
-  Switch(json, "Also F, G and H", "values", view.AsksValues, view.On);
-  json += R"j(],"buttons":[["Start again","start-again",)j" +
-          std::string(view.On ? "true" : "false") + "]],";
+  Switch(json, ValuesSwitchLabel, "values", view.AsksValues, view.On);
+  json += R"j(],"buttons":[[)j" + JsonStringOfWindows1252(StartAgainLabel) +
+          R"j(,"start-again",)j" + std::string(view.On ? "true" : "false") + "]],";
   Field(json, "score", view.On ? view.Score : "");
   if (view.On && view.AwaitingValues) AskedEntries(json, view);
   FieldOfWindows1252(json, "note", view.On ? view.Prompt : "");
@@ -242,13 +231,13 @@ void PredictSection(std::string& json, const PredictView& view) {
 void OverlaySection(std::string& json) {
   json += '{';
   Field(json, "id", "overlays");
-  Field(json, "title", "Draw on the map:");
+  Field(json, "title", OverlaysTitle);
   json += "\"switches\":[";
-  Switch(json, "Ties", "overlay ties", std::nullopt, true);
+  Switch(json, TiesSwitchLabel, "overlay ties", std::nullopt, true);
   json += ',';
-  Switch(json, "Overestimates", "overlay overestimates", std::nullopt, true);
+  Switch(json, OverestimatesSwitchLabel, "overlay overestimates", std::nullopt, true);
   json += ',';
-  Switch(json, "No path: the region reached", "overlay no-path", std::nullopt, true);
+  Switch(json, NoPathSwitchLabel, "overlay no-path", std::nullopt, true);
   json += R"j(],"legend":[)j";
   const std::vector<LegendLine> lines = MarkLegendLines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -261,12 +250,25 @@ void OverlaySection(std::string& json) {
   json += "]},";
 }
 
+// The speed box's choices, each its words and its states per second, and the one it starts
+// at: the desktop's.
+void SpeedChoices(std::string& json) {
+  json += "\"speeds\":[";
+  for (std::size_t i = 0; i < ReplaySpeeds.size(); ++i) {
+    if (i > 0) json += ',';
+    json += "[" + JsonStringOfWindows1252(SpeedText(ReplaySpeeds[i])) + "," +
+            std::to_string(ReplaySpeeds[i]) + "]";
+  }
+  json += "],\"speed\":" + std::to_string(DefaultReplaySpeedIndex) + ",";
+}
+
 }  // namespace
 
 std::string InspectorPanelDocument(const InspectorContent& content, std::uint32_t parts) {
   std::string json = "{";
   if ((parts & InspectorPartReplay) != 0) {
     json += "\"replay\":{";
+    if (parts == InspectorPartAll) SpeedChoices(json);
     Field(json, "state", StateText(content.Shown, content.Last));
     Field(json, "play", content.Playing ? "Pause" : "Play");
     json += "\"shown\":" + std::to_string(content.Shown) +
@@ -288,9 +290,12 @@ std::string InspectorPanelDocument(const InspectorContent& content, std::uint32_
   if ((parts & InspectorPartLists) != 0) StepSection(json, content.Step);
   if ((parts & InspectorPartPredict) != 0) PredictSection(json, content.Predict);
   if ((parts & InspectorPartCell) != 0) {
-    TextSection(json, "cell", "Cell under the pointer", content.CellText);
+    TextSection(json, "cell", CellPanelTitle, content.CellText);
   }
-  if ((parts & InspectorPartSearch) != 0) ComparisonSection(json, content);
+  if ((parts & InspectorPartSearch) != 0) {
+    ComparisonSection(json, content);
+    ExportSection(json);
+  }
   if (json.back() == ',') json.pop_back();
   json += "]}";
   return json;

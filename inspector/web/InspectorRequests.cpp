@@ -1,5 +1,8 @@
 #include "inspector/web/InspectorRequests.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +93,51 @@ bool ApplyInspectorRequest(std::string_view request, InspectorSession& session) 
     return false;
   }
   return true;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 3> ExportWords = {"animation", "steps", "trace"};
+constexpr std::array<std::string_view, 3> TableWords = {"open", "closed", "comparison"};
+
+std::optional<std::size_t> PlaceOf(std::span<const std::string_view> words, std::string_view word) {
+  const auto at = std::find(words.begin(), words.end(), word);
+  if (at == words.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - words.begin());
+}
+
+}  // namespace
+
+std::string ExportRequest(InspectorExport what) {
+  return "export " + std::string(ExportWords[static_cast<std::size_t>(what)]);
+}
+
+std::optional<InspectorExport> ExportAsked(std::string_view request) {
+  std::istringstream in{std::string(request)};
+  std::string verb;
+  std::string which;
+  std::string more;
+  if (!(in >> verb >> which) || verb != "export" || in >> more) return std::nullopt;
+  const std::optional<std::size_t> place = PlaceOf(ExportWords, which);
+  if (!place) return std::nullopt;
+  return static_cast<InspectorExport>(*place);
+}
+
+std::optional<CopyAsk> CopyAsked(std::string_view request) {
+  std::istringstream in{std::string(request)};
+  std::string verb;
+  std::string which;
+  if (!(in >> verb >> which) || verb != "copy") return std::nullopt;
+  const std::optional<std::size_t> place = PlaceOf(TableWords, which);
+  if (!place) return std::nullopt;
+  CopyAsk ask{static_cast<InspectorTable>(*place), {}};
+  std::int64_t row = 0;
+  while (in >> row) {
+    if (row < 0) return std::nullopt;
+    ask.Rows.push_back(static_cast<std::size_t>(row));
+  }
+  if (!in.eof()) return std::nullopt;
+  return ask;
 }
 
 }  // namespace quillfen

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "inspector/InspectorExports.h"
 #include "inspector/InspectorSession.h"
+#include "inspector/InspectorTableCells.h"
 
 namespace quillfen {
 
@@ -13,5 +19,17 @@ namespace quillfen {
 // desktop's inspector window hands its buttons, slider, speeds, switches and clicked rows.
 // False for a line that asks for nothing of the session ("open", "close", or anything else).
 bool ApplyInspectorRequest(std::string_view request, InspectorSession& session);
+
+// The page's export buttons send "export animation", "export steps" or "export trace".
+std::string ExportRequest(InspectorExport what);
+std::optional<InspectorExport> ExportAsked(std::string_view request);
+
+// Ctrl+C in a table of the page: "copy open|closed|comparison" then the chosen rows' numbers
+// (none: the whole table, as the desktop's copy of a table without a selection).
+struct CopyAsk {
+  InspectorTable Table = InspectorTable::Open;
+  std::vector<std::size_t> Rows;
+};
+std::optional<CopyAsk> CopyAsked(std::string_view request);
 
 }  // namespace quillfen

@@ -1,6 +1,7 @@
 #include "platform/web/WebPage.h"
 
 #include <emscripten.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <memory>
@@ -69,6 +70,7 @@ EM_JS(char*, JsNextInspectorRequest, (), {
   stringToUTF8(request, copy, size);
   return copy;
 });
+EM_JS(void, JsCopyText, (const char* text), { quillfenPage.copyText(UTF8ToString(text)); });
 // clang-format on
 // NOLINTEND
 
@@ -174,6 +176,14 @@ void PublishInspectorContent(const std::string& json) {
 
 std::optional<std::string> NextInspectorRequest() {
   return TakeCopy(JsNextInspectorRequest());
+}
+
+void CopyToPageClipboard(const std::string& text) {
+  JsCopyText(text.c_str());
+}
+
+std::size_t ProgramMemoryInUse() {
+  return static_cast<std::size_t>(mallinfo().uordblks);
 }
 
 }  // namespace quillfen::web

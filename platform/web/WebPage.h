@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,5 +63,10 @@ void EndPageSession();
 // line each ("step -1", "goto 0", "play", "speed 10", "select X Y", "choose H D", "open").
 void PublishInspectorContent(const std::string& json);
 std::optional<std::string> NextInspectorRequest();
+// Puts `text` on the clipboard, as a copy with Ctrl+C in the page does.
+void CopyToPageClipboard(const std::string& text);
+
+// The bytes of the program's memory that its allocations hold now.
+std::size_t ProgramMemoryInUse();
 
 }  // namespace quillfen::web

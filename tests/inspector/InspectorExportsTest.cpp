@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "exports/SearchTraceJson.h"
 #include "exports/Worksheet.h"
+#include "inspector/BudgetedProgress.h"
 #include "inspector/InspectorExports.h"
 #include "tests/doubles/PatternRasterizer.h"
 #include "tests/doubles/ScriptedFileDialogs.h"
@@ -121,6 +123,54 @@ TEST_F(InspectorExports, ACancelledExportLeavesNoFileAndNoProblem) {
   }
   EXPECT_TRUE(dialogs.Problems.empty());
   EXPECT_EQ(fs::directory_iterator(folder), fs::directory_iterator()) << "no temporary left";
+}
+
+// The page's exports, which nobody can watch: each state costs a second of the fake clock and
+// a mebibyte of memory, so a budget of a few of either stops the long ones with a problem that
+// says so, and one that outlasts the search lets them write the whole file.
+TEST_F(InspectorExports, AnUnwatchedExportStopsOnceItsTimeOrMemoryIsSpent) {
+  auto now = std::chrono::steady_clock::time_point{};
+  std::size_t memory = 0;
+  const auto tick = [&now] { return now += std::chrono::seconds(1); };
+  const auto grow = [&memory] { return memory += std::size_t{1} << 20; };
+  const auto fixed = [] { return std::size_t{0}; };
+  const auto still = [] { return std::chrono::steady_clock::time_point{}; };
+  struct Case {
+    const char* name;
+    ExportBudget budget;
+    BudgetedProgress::Clock clock;
+    BudgetedProgress::MemoryInUse memory;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"out of time", {std::chrono::seconds(3), std::size_t{1} << 30}, tick, fixed, false},
+      {"out of memory", {std::chrono::seconds(3), std::size_t{3} << 20}, still, grow, false},
+      {"within both", {std::chrono::hours(1), std::size_t{1} << 40}, tick, grow, true},
+  };
+  for (const Case& c : cases) {
+    for (InspectorExport what : {InspectorExport::Steps, InspectorExport::Animation}) {
+      const fs::path path = folder / (what == InspectorExport::Steps ? "s.md" : "a.gif");
+      fs::remove(path);
+      BudgetedProgress budgeted(dialogs, c.budget, c.clock, c.memory);
+      dialogs.Answer(path.string());
+      SaveInspectorExport(what, world, "small.map", {dialogs, budgeted, text});
+      EXPECT_EQ(fs::exists(path), c.written) << c.name;
+      if (c.written) {
+        EXPECT_TRUE(dialogs.Problems.empty()) << c.name;
+        continue;
+      }
+      ASSERT_EQ(dialogs.Problems.size(), 1U) << c.name;
+      EXPECT_EQ(dialogs.Problems[0],
+                std::string(what == InspectorExport::Steps ? "Exporting the steps"
+                                                           : "Saving the animation") +
+                    " stopped: the page gives an export 3 seconds and " +
+                    std::to_string(c.budget.MemoryBytes >> 20) +
+                    " MB at most, showing no progress meanwhile; the desktop program or "
+                    "quillfen-solve writes the whole file")
+          << c.name;
+      dialogs.Problems.clear();
+    }
+  }
 }
 
 TEST_F(InspectorExports, AFailedWriteSaysWhyAndACancelledDialogWritesNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "inspector/InspectorWindow.h"
+#include "inspector/web/InspectorRequests.h"
 #include "inspector/web/JsonText.h"
 
 namespace quillfen {
@@ -64,6 +65,52 @@ TEST(InspectorPanelDocument, CarriesOnlyThePartsThatChanged) {
   EXPECT_EQ(search.find("\"replay\""), std::string::npos);
   EXPECT_NE(search.find("All combinations on this map"), std::string::npos);
   EXPECT_EQ(InspectorPanelDocument(content, 0), R"j({"sections":[]})j");
+}
+
+// The export buttons in the desktop's words, each sending a request that names its export;
+// the speed box's choices come once, with the whole document.
+TEST(InspectorPanelDocument, OffersTheDesktopsExportsAndSpeeds) {
+  const std::string document = InspectorPanelDocument(TwoOpenRecords(), InspectorPartAll);
+  EXPECT_NE(
+      document.find(
+          R"j({"id":"exports","buttons":[["Save Animation…","export animation",true],["Export Steps…","export steps",true],["Save Trace…","export trace",true]]})j"),
+      std::string::npos)
+      << document;
+  for (const InspectorExport what : InspectorExports) {
+    EXPECT_EQ(ExportAsked(ExportRequest(what)), what) << ExportRequest(what);
+  }
+  EXPECT_NE(document.find(R"j("speeds":[["1 state/s",1],["2 states/s",2],)j"), std::string::npos);
+  EXPECT_NE(document.find(R"j(["10000 states/s",10000]],"speed":3)j"), std::string::npos);
+  EXPECT_EQ(InspectorPanelDocument(TwoOpenRecords(), InspectorPartReplay).find("speeds"),
+            std::string::npos);
+}
+
+TEST(InspectorRequests, ReadsExportsAndCopiesAndRefusesAnythingElse) {
+  struct Case {
+    const char* request;
+    std::optional<InspectorTable> table;
+    std::vector<std::size_t> rows;
+  };
+  const std::vector<Case> copies = {
+      {"copy open", InspectorTable::Open, {}},
+      {"copy closed 4 1 7", InspectorTable::Closed, {4, 1, 7}},
+      {"copy comparison 15", InspectorTable::Comparison, {15}},
+      {"copy open -1", std::nullopt, {}},
+      {"copy open 2 x", std::nullopt, {}},
+      {"copy step 1", std::nullopt, {}},
+      {"copy", std::nullopt, {}},
+      {"export open", std::nullopt, {}},
+  };
+  for (const Case& c : copies) {
+    const std::optional<CopyAsk> ask = CopyAsked(c.request);
+    ASSERT_EQ(ask.has_value(), c.table.has_value()) << c.request;
+    if (!ask) continue;
+    EXPECT_EQ(ask->Table, *c.table) << c.request;
+    EXPECT_EQ(ask->Rows, c.rows) << c.request;
+  }
+  for (const char* refused : {"export", "export gif", "export steps now", "copy open", "steps"}) {
+    EXPECT_EQ(ExportAsked(refused), std::nullopt) << refused;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace quillfen {
 namespace {
 
@@ -59,6 +63,18 @@ TEST(InspectorWording, ARowWithoutAPathHasADashForItsCostAndSaysWhyInWords) {
   EXPECT_EQ(VerdictPlainWords(Verdict::TargetWall), "the target is a wall");
   EXPECT_EQ(VerdictPlainWords(Verdict::StartOutside), "the start is outside the grid");
   EXPECT_EQ(VerdictPlainWords(Verdict::Outside), "the target is outside the grid");
+}
+
+// The page shows the desktop's labels without the marks of their shortcuts.
+TEST(InspectorWording, LabelsLoseTheirShortcutMarksAlone) {
+  const std::vector<std::pair<std::string_view, std::string>> cases = {
+      {"&Ties", "Ties"},
+      {"Also F, G and &H", "Also F, G and H"},
+      {"Salt && pepper", "Salt & pepper"},
+      {"Start again", "Start again"},
+      {"ends in &", "ends in &"},
+  };
+  for (const auto& [label, words] : cases) EXPECT_EQ(WithoutShortcutMark(label), words) << label;
 }
 
 }  // namespace

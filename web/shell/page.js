@@ -157,14 +157,8 @@ const quillfenPage = (() => {
 
   // --- the inspector's panel ---------------------------------------------------------------
   const inspector = document.getElementById("inspector");
-  const Speeds = [1, 2, 5, 10, 25, 100, 500, 2000, 10000];
-  const DefaultSpeed = 3;
+  // The speed box's choices come with the first document, in the desktop's words.
   const speed = document.getElementById("replay-speed");
-  // As the desktop's speed box words them: "1 state/s", "10 states/s".
-  for (const value of Speeds) {
-    speed.add(new Option(`${value} ${value === 1 ? "state" : "states"}/s`, String(value)));
-  }
-  speed.selectedIndex = DefaultSpeed;
   speed.addEventListener("change", () => inspectorRequests.push(`speed ${speed.value}`));
   const slider = document.getElementById("replay-slider");
   slider.addEventListener("input", () => inspectorRequests.push(`goto ${slider.value}`));
@@ -179,6 +173,7 @@ const quillfenPage = (() => {
                        Space: "play" };
   inspector.tabIndex = 0;
   inspector.addEventListener("keydown", (event) => {
+    if (copyKey(event)) return;
     const request = ReplayKeys[event.code];
     if (!request || event.target.tagName === "SELECT") return;
     event.preventDefault();
@@ -218,14 +213,48 @@ const quillfenPage = (() => {
     element.append(title, controls, note, entries, text, legend, head, rows);
     document.getElementById("inspector-sections").append(element);
     section = { element, title, note, text, controls, entries, legend, head, rows, spacer, body,
-                data: null, entriesKey: null, switches: new Map() };
+                data: null, entriesKey: null, switches: new Map(), marked: new Set(),
+                anchor: null };
     rows.addEventListener("scroll", () => drawRows(section));
+    body.addEventListener("mousedown", (event) => { if (event.shiftKey) event.preventDefault(); });
     body.addEventListener("click", (event) => {
       const row = event.target.closest("tr");
-      if (row && row.dataset.request) inspectorRequests.push(row.dataset.request);
+      if (!row) return;
+      markRows(section, Number(row.dataset.row), event);
+      if (row.dataset.request) inspectorRequests.push(row.dataset.request);
     });
     sections.set(id, section);
     return section;
+  }
+  // The rows chosen for copying, as the desktop's tables choose them: a click chooses one row,
+  // Shift with the click the rows from the last one clicked, Ctrl with the click adds or takes
+  // out one. Ctrl+C copies the chosen rows of the table clicked last (the open list before any
+  // is), all of its rows when none is chosen; text selected on the page copies as the browser
+  // copies it.
+  let copySection = null;
+  function markRows(section, index, event) {
+    if (event.shiftKey && section.anchor !== null) {
+      if (!event.ctrlKey && !event.metaKey) section.marked.clear();
+      const [from, to] = [Math.min(section.anchor, index), Math.max(section.anchor, index)];
+      for (let row = from; row <= to; row++) section.marked.add(row);
+    } else if (event.ctrlKey || event.metaKey) {
+      if (!section.marked.delete(index)) section.marked.add(index);
+      section.anchor = index;
+    } else {
+      section.marked = new Set([index]);
+      section.anchor = index;
+    }
+    copySection = section;
+    drawRows(section);
+  }
+  function copyKey(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.code !== "KeyC") return false;
+    const section = copySection ?? sections.get("open");
+    if (!section || !window.getSelection().isCollapsed) return false;
+    event.preventDefault();
+    const rows = [...section.marked].sort((a, b) => a - b);
+    inspectorRequests.push(["copy", section.data.id, ...rows].join(" "));
+    return true;
   }
   function drawRows(section) {
     const rows = section.data.rows || [];
@@ -236,6 +265,8 @@ const quillfenPage = (() => {
       const [look, request, ...cells] = rows[index];
       const tr = document.createElement("tr");
       if (look) tr.className = look;
+      // Beside the look the document gives, which the class names.
+      if (section.marked.has(index)) tr.dataset.marked = "";
       tr.dataset.request = request;
       tr.dataset.row = String(index);
       for (const cell of cells) {
@@ -387,6 +418,10 @@ const quillfenPage = (() => {
     if (document_.open) inspector.hidden = false;
     if (document_.replay) {
       const replay = document_.replay;
+      if (replay.speeds && speed.options.length === 0) {
+        for (const [text, value] of replay.speeds) speed.add(new Option(text, String(value)));
+        speed.selectedIndex = replay.speed;
+      }
       document.getElementById("replay-state").textContent = replay.state;
       document.getElementById("replay-play").textContent = replay.play;
       slider.max = String(replay.last);
@@ -465,6 +500,10 @@ const quillfenPage = (() => {
       setTimeout(() => URL.revokeObjectURL(url), 60000);
     },
     showMessage,
+    copyText(text) {
+      navigator.clipboard.writeText(text).catch((error) =>
+        showMessage("Quillfen: problem", `cannot copy the rows: ${error.message}`));
+    },
     endSession() {
       ended = true;
       canvas.dataset.ended = "1";
