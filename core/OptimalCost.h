@@ -27,6 +27,17 @@ class CheapestCosts {
   CheapestCosts(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                 std::int64_t ty);
 
+  // Nothing worked out yet: every cell has none until `SettleAgain`.
+  CheapestCosts() = default;
+
+  // As the constructor with a target, for a run of many searches on the walls of one map:
+  // the storage is kept, and the steps each cell offers are worked out once, again only for
+  // another pattern, grid or size of the maps, or after `ForgetWalls`. The walls are not
+  // compared, so the caller forgets them whenever one may have changed.
+  void SettleAgain(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                   std::int64_t ty);
+  void ForgetWalls() { steps_.clear(); }
+
   // None for a cell that no way reaches or whose cost was not worked out, and for every cell
   // outside the maps.
   std::optional<std::int32_t> At(std::int64_t x, std::int64_t y) const;
@@ -37,11 +48,22 @@ class CheapestCosts {
   // Settles cells from the start by A*, in the order of their cost plus the least cost on an
   // open grid to `target`, until that order passes the target's cost, or not at all where no
   // way can plainly reach the target; without a target, by Dijkstra, to the last cell.
-  void Settle(const World& world, std::int64_t sx, std::int64_t sy, std::optional<CellRef> target);
+  // `offered(index, x, y, visit)` visits each step the search offers from the cell.
+  template <typename Offered>
+  void Settle(const World& world, std::int64_t sx, std::int64_t sy, std::optional<CellRef> target,
+              Offered&& offered);
+  // The cost of every cell back to none, the storage kept.
+  void ResetCosts(const World& world);
+  // A bit for each move of the pattern that the cell offers, per map index.
+  void MarkOfferedSteps(const World& world);
 
-  std::int64_t stride_;              // the rows of the world's maps
+  std::int64_t stride_ = 0;          // the rows of the world's maps
   CellArea area_;                    // their cells
   std::vector<std::int32_t> costs_;  // per map index
+  std::vector<std::uint32_t> set_;   // the cells with a cost, when the storage is kept
+  std::vector<std::uint8_t> steps_;  // per map index, from MarkOfferedSteps; empty until then
+  std::int64_t stepsMode_ = 0;       // the pattern and grid that `steps_` holds the steps of
+  CellArea stepsGrid_;
 };
 
 }  // namespace quillfen
