@@ -178,8 +178,8 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
   set_.push_back(startIndex);
   const CellRef start{sx, sy};
   if (target && *target != start && PlainlyUnreachable(world, start, *target)) return;
-  // A step raises the order by its cost less the fall of the estimate: by 0 to 2 diagonals.
-  CostBuckets<2 * DiagonalCost> queue(estimate(sx, sy));
+  CostBuckets<2 * DiagonalCost>& queue = queue_;
+  queue.Restart(estimate(sx, sy));
   queue.Push(estimate(sx, sy), startIndex);
   const auto rows = static_cast<std::uint32_t>(stride_);
   std::optional<std::int32_t> targetCost;

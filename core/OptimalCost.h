@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/CostBuckets.h"
+#include "core/Moves.h"
 #include "core/SearchState.h"
 #include "core/World.h"
 
@@ -62,7 +64,10 @@ class CheapestCosts {
   std::vector<std::int32_t> costs_;  // per map index
   std::vector<std::uint32_t> set_;   // the cells with a cost, when the storage is kept
   std::vector<std::uint8_t> steps_;  // per map index, from MarkOfferedSteps; empty until then
-  std::int64_t stepsMode_ = 0;       // the pattern and grid that `steps_` holds the steps of
+  // The cells reached and not yet settled: a step raises the order they are settled in by its
+  // cost less the fall of the estimate, by 0 to 2 diagonals.
+  CostBuckets<2 * DiagonalCost> queue_{0};
+  std::int64_t stepsMode_ = 0;  // the pattern and grid that `steps_` holds the steps of
   CellArea stepsGrid_;
 };
 
