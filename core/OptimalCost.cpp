@@ -110,8 +110,9 @@ CheapestCosts::CheapestCosts(const World& world, std::int64_t sx, std::int64_t s
 }
 
 void CheapestCosts::SettleAgain(const World& world, std::int64_t sx, std::int64_t sy,
-                                std::int64_t tx, std::int64_t ty) {
+                                std::int64_t tx, std::int64_t ty, Reach reach) {
   ResetCosts(world);
+  reach_ = reach;
   const std::int64_t mode = world.State.DirectionMode;
   if (steps_.size() != costs_.size() || stepsMode_ != mode ||
       stepsGrid_.Columns != world.State.Columns || stepsGrid_.Rows != world.State.Rows) {
@@ -191,18 +192,29 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
     const auto y = static_cast<std::int64_t>(index % rows);
     const std::int32_t cost = order - estimate(x, y);
     if (cost != costs_[index]) continue;  // a cheaper entry of this cell came first
-    if (targetCost && order > *targetCost) {
-      // Every cell of a cheapest way is settled. What the cells still queued hold is only a
-      // bound on their cost, so they go back to unreached.
-      costs_[index] = Unreached;
+    // What a cell still queued holds beyond the target's cost is only a bound on its cost, so
+    // it goes back to unreached; any cell ordered within it has its least cost, as every cell
+    // ordered before it is settled.
+    const auto forgetBounds = [&](std::int32_t targetCost) {
       queue.ForEachQueued([&](std::uint32_t queued) {
         const auto qx = static_cast<std::int64_t>(queued) / stride_;
         const auto qy = static_cast<std::int64_t>(queued) % stride_;
-        if (costs_[queued] + estimate(qx, qy) > *targetCost) costs_[queued] = Unreached;
+        if (costs_[queued] + estimate(qx, qy) > targetCost) costs_[queued] = Unreached;
       });
+    };
+    if (targetCost && order > *targetCost) {
+      // Every cell of a cheapest way is settled.
+      costs_[index] = Unreached;
+      forgetBounds(*targetCost);
       return;
     }
-    if (target && x == target->X && y == target->Y) targetCost = cost;
+    if (target && x == target->X && y == target->Y) {
+      targetCost = cost;
+      if (reach_ == Reach::Target) {
+        forgetBounds(cost);
+        return;
+      }
+    }
     offered(index, x, y,
             [&](std::size_t next, std::int64_t nx, std::int64_t ny, std::int32_t step) {
               const std::int32_t reached = cost + step;

@@ -32,17 +32,26 @@ class CheapestCosts {
   // Nothing worked out yet: every cell has none until `SettleAgain`.
   CheapestCosts() = default;
 
+  // How far `SettleAgain` goes: as the constructor with a target, to every cell of a cheapest
+  // way, or only until the target is settled, for a verdict that names no divergence. Either
+  // way any cell has its least cost or none.
+  enum class Reach { CheapestWays, Target };
+
   // As the constructor with a target, for a run of many searches on the walls of one map:
   // the storage is kept, and the steps each cell offers are worked out once, again only for
   // another pattern, grid or size of the maps, or after `ForgetWalls`. The walls are not
   // compared, so the caller forgets them whenever one may have changed.
   void SettleAgain(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
-                   std::int64_t ty);
+                   std::int64_t ty, Reach reach = Reach::CheapestWays);
   void ForgetWalls() { steps_.clear(); }
 
   // None for a cell that no way reaches or whose cost was not worked out, and for every cell
   // outside the maps.
   std::optional<std::int32_t> At(std::int64_t x, std::int64_t y) const;
+
+  // Whether every cell of a cheapest way to the target has its cost, as a divergence along
+  // one needs.
+  bool KnowsEveryCheapestWay() const { return reach_ == Reach::CheapestWays; }
 
  private:
   static constexpr std::int32_t Unreached = -1;
@@ -63,6 +72,7 @@ class CheapestCosts {
   CellArea area_;                    // their cells
   std::vector<std::int32_t> costs_;  // per map index
   std::vector<std::uint32_t> set_;   // the cells with a cost, when the storage is kept
+  Reach reach_ = Reach::CheapestWays;
   std::vector<std::uint8_t> steps_;  // per map index, from MarkOfferedSteps; empty until then
   // The cells reached and not yet settled: a step raises the order they are settled in by its
   // cost less the fall of the estimate, by 0 to 2 diagonals.

@@ -173,7 +173,8 @@ SearchVerdict JudgeSearch(const World& world, std::int64_t result, std::int64_t 
   } else {
     verdict.Kind = KindWithoutPath(world, verdict);
   }
-  if ((verdict.Kind == Verdict::Dearer || verdict.Kind == Verdict::Cutoff) && verdict.Optimum) {
+  if ((verdict.Kind == Verdict::Dearer || verdict.Kind == Verdict::Cutoff) && verdict.Optimum &&
+      costs.KnowsEveryCheapestWay()) {
     verdict.FirstDivergence =
         FindDivergence(world, costs, RecordsByCell(world), verdict.Start, verdict.Target);
   }

@@ -208,7 +208,9 @@ class ScenarioRunner {
                           std::chrono::steady_clock::now() - began)
                           .count());
     }
-    leastCosts_.SettleAgain(world, state.StartX, state.StartY, state.TargetX, state.TargetY);
+    // The report names no divergence, so the least costs need go no further than the target.
+    leastCosts_.SettleAgain(world, state.StartX, state.StartY, state.TargetX, state.TargetY,
+                            CheapestCosts::Reach::Target);
     const SearchVerdict verdict = JudgeSearch(world, progress.Result, state.StartX, state.StartY,
                                               state.TargetX, state.TargetY, leastCosts_);
     ScenarioOutcome outcome;
