@@ -18,6 +18,13 @@ class CostBuckets {
   // The cursor starts at `lowest`, the lowest value ever to be pushed.
   explicit CostBuckets(std::int32_t lowest) : cursor_(lowest) {}
 
+  // Empties the buckets, keeping their storage, and starts again as a new queue would.
+  void Restart(std::int32_t lowest) {
+    for (std::vector<std::uint32_t>& bucket : buckets_) bucket.clear();
+    cursor_ = lowest;
+    queued_ = 0;
+  }
+
   // `value` lies between the cursor and Spread beyond it: between the value last taken, or
   // the lowest before any, and Spread beyond that.
   void Push(std::int32_t value, std::uint32_t cell) {

@@ -14,7 +14,9 @@ namespace quillfen {
 // order. Each step then lands in a later multiple than the entry it came from, so an entry is
 // taken only after every entry before it on its way; and every queued key lies within the
 // slots' reach of the lowest, so the slots, taken round and round, hold them all. A bit for
-// each slot finds the next one that holds an entry without visiting the empty ones.
+// each slot finds the next one that holds an entry without visiting the empty ones. Each slot
+// is a chain of links in one store, and a push takes the link last freed: the few links in
+// use lie close together and stay in the cache.
 template <typename Entry, std::size_t Slots = 4096>
 class FineKeyBuckets {
   static_assert(std::has_single_bit(Slots) && Slots % 64 == 0 && Slots <= std::size_t{64} * 64);
@@ -26,10 +28,12 @@ class FineKeyBuckets {
   void Clear() {
     for (std::size_t word = 0; word < Words; ++word) {
       for (std::uint64_t bits = held_[word]; bits != 0; bits &= bits - 1) {
-        slots_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))].clear();
+        heads_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = None;
       }
       held_[word] = 0;
     }
+    links_.clear();
+    freed_ = None;
     words_ = 0;
     cursor_ = 0;
     queued_ = 0;
@@ -40,7 +44,15 @@ class FineKeyBuckets {
   // `key` is no lower than the key of the entry last taken, or the first pushed.
   void Push(double key, const Entry& entry) {
     const std::size_t slot = SlotOf(key);
-    slots_[slot].push_back(entry);
+    std::uint32_t link = freed_;
+    if (link != None) {
+      freed_ = links_[link].next;
+    } else {
+      link = static_cast<std::uint32_t>(links_.size());
+      links_.emplace_back();
+    }
+    links_[link] = {entry, heads_[slot]};
+    heads_[slot] = link;
     held_[slot / 64] |= std::uint64_t{1} << (slot % 64);
     words_ |= std::uint64_t{1} << (slot / 64);
     ++queued_;
@@ -50,10 +62,13 @@ class FineKeyBuckets {
   Entry PopLowest() {
     const std::size_t slot = NextHeldSlot();
     cursor_ = slot;
-    std::vector<Entry>& entries = slots_[slot];
-    const Entry entry = entries.back();
-    entries.pop_back();
-    if (entries.empty()) {
+    const std::uint32_t link = heads_[slot];
+    Link& taken = links_[link];
+    const Entry entry = taken.entry;
+    heads_[slot] = taken.next;
+    taken.next = freed_;
+    freed_ = link;
+    if (heads_[slot] == None) {
       held_[slot / 64] &= ~(std::uint64_t{1} << (slot % 64));
       if (held_[slot / 64] == 0) words_ &= ~(std::uint64_t{1} << (slot / 64));
     }
@@ -63,6 +78,20 @@ class FineKeyBuckets {
 
  private:
   static constexpr std::size_t Words = Slots / 64;
+  static constexpr std::uint32_t None = ~std::uint32_t{0};
+
+  // An entry and the link pushed before it into the same slot, or after it popped, the link
+  // freed before it.
+  struct Link {
+    Entry entry;
+    std::uint32_t next;
+  };
+
+  static constexpr std::array<std::uint32_t, Slots> Unlinked() {
+    std::array<std::uint32_t, Slots> heads{};
+    heads.fill(None);
+    return heads;
+  }
 
   static std::size_t SlotOf(double key) {
     return static_cast<std::size_t>(static_cast<std::uint64_t>(key * (1.0 / Width)) % Slots);
@@ -84,7 +113,9 @@ class FineKeyBuckets {
     return next * 64 + static_cast<std::size_t>(std::countr_zero(held_[next]));
   }
 
-  std::array<std::vector<Entry>, Slots> slots_;
+  std::array<std::uint32_t, Slots> heads_ = Unlinked();  // each slot's last link pushed
+  std::vector<Link> links_;
+  std::uint32_t freed_ = None;  // the link last popped
   std::array<std::uint64_t, Words> held_{};
   std::uint64_t words_ = 0;  // a bit for each word of `held_` with a bit set
   std::size_t cursor_ = 0;

@@ -72,50 +72,60 @@ std::optional<double> OctileCost(const OctileGrid& grid, std::int64_t sx, std::i
 void OctileCostSearch::Prepare(const OctileGrid& grid) {
   const bool sameGrid =
       grid.Width == grid_.Width && grid.Height == grid_.Height && grid.Free == grid_.Free;
-  if (!sameGrid || generation_ >= std::numeric_limits<std::uint32_t>::max() / 2 - 1) {
-    // The cells with a wall all round, so that no step needs a test of bounds: cell (x, y) is
-    // element (y + 1) * stride + x + 1.
+  if (!sameGrid) {
     grid_ = grid;
     stride_ = grid.Width + 2;
-    cells_.assign(static_cast<std::size_t>(stride_ * (grid.Height + 2)), Cell{});
-    for (std::int64_t y = 0; y < grid.Height; ++y) {
-      const std::uint8_t* row = grid.Free.data() + y * grid.Width;
-      Cell* padded = cells_.data() + (y + 1) * stride_ + 1;
-      for (std::int64_t x = 0; x < grid.Width; ++x) padded[x].free = row[x] != 0 ? 1 : 0;
-    }
     NumberAreas();
     MarkSteps();
+    generation_ = 0;
+  }
+  if (generation_ >= (std::numeric_limits<std::uint32_t>::max() >> StepBits)) {
+    for (std::uint32_t& mark : marks_) mark &= StepMask;
     generation_ = 0;
   }
   ++generation_;
   open_.Clear();
 }
 
+// The walled copy has a wall all round the grid, so that no step needs a test of bounds:
+// cell (x, y) is element (y + 1) * stride + x + 1.
+bool OctileCostSearch::IsFreeCell(std::size_t index) const {
+  const auto stride = static_cast<std::size_t>(stride_);
+  const std::size_t row = index / stride;
+  const std::size_t column = index % stride;
+  if (row == 0 || column == 0 || row > static_cast<std::size_t>(grid_.Height) ||
+      column > static_cast<std::size_t>(grid_.Width)) {
+    return false;
+  }
+  return grid_.Free[(row - 1) * static_cast<std::size_t>(grid_.Width) + column - 1] != 0;
+}
+
 void OctileCostSearch::MarkSteps() {
   const auto stride = static_cast<std::ptrdiff_t>(stride_);
+  marks_.assign(areas_.size(), 0);
+  costs_.assign(areas_.size(), 0.0);
   // The walled copy's edge cells are walls, so every free cell has all eight neighbours.
-  for (std::size_t index = 0; index < cells_.size(); ++index) {
-    Cell& cell = cells_[index];
-    if (cell.free == 0) continue;
+  for (std::size_t index = 0; index < areas_.size(); ++index) {
+    if (areas_[index] == 0) continue;
     for (std::size_t i = 0; i < Steps.size(); ++i) {
       const Step& step = Steps[i];
       const auto at = [&](int dx, int dy) {
-        return cells_[index + static_cast<std::size_t>(dy * stride + dx)].free != 0;
+        return areas_[index + static_cast<std::size_t>(dy * stride + dx)] != 0;
       };
       const bool guarded = step.dx == 0 || step.dy == 0 || (at(step.dx, 0) && at(0, step.dy));
-      if (at(step.dx, step.dy) && guarded) cell.steps |= static_cast<std::uint8_t>(1U << i);
+      if (at(step.dx, step.dy) && guarded) marks_[index] |= 1U << i;
     }
   }
 }
 
 void OctileCostSearch::NumberAreas() {
-  areas_.assign(cells_.size(), 0);
+  areas_.assign(static_cast<std::size_t>(stride_ * (grid_.Height + 2)), 0);
   std::vector<std::size_t> pending;
   const auto stride = static_cast<std::ptrdiff_t>(stride_);
   const std::array<std::ptrdiff_t, 4> straight = {1, -1, stride, -stride};
   std::uint32_t area = 0;
-  for (std::size_t first = 0; first < cells_.size(); ++first) {
-    if (cells_[first].free == 0 || areas_[first] != 0) continue;
+  for (std::size_t first = 0; first < areas_.size(); ++first) {
+    if (areas_[first] != 0 || !IsFreeCell(first)) continue;
     areas_[first] = ++area;
     pending.push_back(first);
     while (!pending.empty()) {
@@ -123,7 +133,7 @@ void OctileCostSearch::NumberAreas() {
       pending.pop_back();
       for (const std::ptrdiff_t offset : straight) {
         const std::size_t next = cell + static_cast<std::size_t>(offset);
-        if (cells_[next].free != 0 && areas_[next] == 0) {
+        if (areas_[next] == 0 && IsFreeCell(next)) {
           areas_[next] = area;
           pending.push_back(next);
         }
@@ -146,40 +156,41 @@ std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_
   const auto estimate = [gx, gy](std::int64_t x, std::int64_t y) {
     return GoalEstimate(x, y, gx, gy);
   };
-  // This call's marks: a cell reached has its cost, a cell taken is final.
-  const std::uint32_t reachedMark = 2 * generation_;
-  const std::uint32_t takenMark = reachedMark + 1;
-  Cell* const cells = cells_.data();
+  // This call's mark of a cell reached: its cost is valid.
+  const std::uint32_t reachedMark = generation_ << StepBits;
+  std::uint32_t* const marks = marks_.data();
+  double* const costs = costs_.data();
   const std::uint32_t goal = paddedOf(gx, gy);
   const std::uint32_t start = paddedOf(sx, sy);
   // No way leads from one area to another: nothing to search.
   if (areas_[start] != areas_[goal]) return std::nullopt;
-  cells[start].mark = reachedMark;
-  cells[start].cost = 0.0;
+  marks[start] = reachedMark | (marks[start] & StepMask);
+  costs[start] = 0.0;
   open_.Push(estimate(sx, sy),
              {0.0, start, static_cast<std::uint16_t>(sx), static_cast<std::uint16_t>(sy)});
   while (!open_.Empty()) {
     const Entry taken = open_.PopLowest();
-    Cell& cell = cells[taken.cell];
-    // Taken already, or reached since more cheaply: its entry of that cost is queued still.
-    if (cell.mark == takenMark || taken.cost != cell.cost) continue;
-    cell.mark = takenMark;
-    const double cost = cell.cost;
+    // Reached since more cheaply: its entry of that cost is queued still, or taken. A cell is
+    // taken at its least cost and never reached more cheaply after, and each of its entries
+    // is cheaper than the one before, so only one entry of a cell is ever taken here.
+    const double cost = costs[taken.cell];
+    if (taken.cost != cost) continue;
     if (taken.cell == goal) return cost;
-    for (unsigned steps = cell.steps; steps != 0; steps &= steps - 1) {
+    for (std::uint32_t steps = marks[taken.cell] & StepMask; steps != 0; steps &= steps - 1) {
       const auto i = static_cast<std::size_t>(std::countr_zero(steps));
       const auto index = static_cast<std::uint32_t>(taken.cell + offsets[i]);
-      Cell& next = cells[index];
-      if (next.mark == takenMark) continue;
+      const std::uint32_t mark = marks[index];
       const double reached = cost + Steps[i].cost;
-      if (next.mark != reachedMark || reached < next.cost) {
-        next.mark = reachedMark;
-        next.cost = reached;
-        const std::int64_t x = taken.x + Steps[i].dx;
-        const std::int64_t y = taken.y + Steps[i].dy;
-        open_.Push(reached + estimate(x, y),
-                   {reached, index, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)});
+      if ((mark & ~StepMask) != reachedMark) {
+        marks[index] = reachedMark | (mark & StepMask);
+      } else if (!(reached < costs[index])) {
+        continue;
       }
+      costs[index] = reached;
+      const std::int64_t x = taken.x + Steps[i].dx;
+      const std::int64_t y = taken.y + Steps[i].dy;
+      open_.Push(reached + estimate(x, y),
+                 {reached, index, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)});
     }
   }
   return std::nullopt;

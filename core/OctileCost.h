@@ -50,13 +50,6 @@ class OctileCostSearch {
     std::uint16_t x;
     std::uint16_t y;
   };
-  // What the search knows of a cell of the walled copy of the grid, in one place.
-  struct Cell {
-    double cost = 0.0;       // valid once this call has reached the cell
-    std::uint32_t mark = 0;  // twice the call's generation once reached, and 1 more once taken
-    std::uint8_t free = 0;
-    std::uint8_t steps = 0;  // a bit for each of the steps a way may take from here
-  };
   // The walled copy of `grid` and its areas, made again only for another grid than the last
   // call's, and a new generation of the marks.
   void Prepare(const OctileGrid& grid);
@@ -65,10 +58,18 @@ class OctileCostSearch {
   void NumberAreas();
   // The steps of each cell: into a free cell, a diagonal only between two free cells.
   void MarkSteps();
+  bool IsFreeCell(std::size_t index) const;
+
+  static constexpr unsigned StepBits = 8;
+  static constexpr std::uint32_t StepMask = (1U << StepBits) - 1;
 
   OctileGrid grid_;  // the last call's
   std::int64_t stride_ = 0;
-  std::vector<Cell> cells_;
+  // Per cell of the walled copy of the grid, kept small so that a call's cells stay in the
+  // cache: the call's generation above a bit for each of the steps a way may take from the
+  // cell, and the cell's cost, valid once the call's generation marks the cell reached.
+  std::vector<std::uint32_t> marks_;
+  std::vector<double> costs_;
   std::vector<std::uint32_t> areas_;  // per cell of the walled copy; 0 for a wall
   std::uint32_t generation_ = 0;
   FineKeyBuckets<Entry> open_;

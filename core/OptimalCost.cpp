@@ -1,6 +1,8 @@
 #include "core/OptimalCost.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <span>
 
@@ -79,13 +81,24 @@ bool PlainlyUnreachable(const World& world, CellRef start, CellRef target) {
   return true;
 }
 
+// The steps the search offers from a cell, asked of the world's maps at each cell.
+auto EveryOfferedStep(const World& world) {
+  return [&world, moves = MovesOf(world.State.DirectionMode)](std::size_t, std::int64_t x,
+                                                              std::int64_t y, auto&& visit) {
+    ForEachOfferedStep(world, moves, x, y,
+                       [&](std::int64_t nx, std::int64_t ny, std::int32_t cost) {
+                         visit(world.WallMap.IndexOf(nx, ny), nx, ny, cost);
+                       });
+  };
+}
+
 }  // namespace
 
 CheapestCosts::CheapestCosts(const World& world, std::int64_t sx, std::int64_t sy)
     : stride_(world.WallMap.Stride()),
       area_(world.WallMap.Area()),
       costs_(world.WallMap.Size(), Unreached) {
-  Settle(world, sx, sy, std::nullopt);
+  Settle(world, sx, sy, std::nullopt, EveryOfferedStep(world));
 }
 
 CheapestCosts::CheapestCosts(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
@@ -93,25 +106,82 @@ CheapestCosts::CheapestCosts(const World& world, std::int64_t sx, std::int64_t s
     : stride_(world.WallMap.Stride()),
       area_(world.WallMap.Area()),
       costs_(world.WallMap.Size(), Unreached) {
-  Settle(world, sx, sy, CellRef{tx, ty});
+  Settle(world, sx, sy, CellRef{tx, ty}, EveryOfferedStep(world));
 }
 
+void CheapestCosts::SettleAgain(const World& world, std::int64_t sx, std::int64_t sy,
+                                std::int64_t tx, std::int64_t ty, Reach reach) {
+  ResetCosts(world);
+  reach_ = reach;
+  const std::int64_t mode = world.State.DirectionMode;
+  if (steps_.size() != costs_.size() || stepsMode_ != mode ||
+      stepsGrid_.Columns != world.State.Columns || stepsGrid_.Rows != world.State.Rows) {
+    MarkOfferedSteps(world);
+  }
+  const std::span<const Move> moves = MovesOf(mode);
+  std::array<std::ptrdiff_t, 8> offsets{};
+  for (std::size_t i = 0; i < moves.size(); ++i) offsets[i] = moves[i].Dx * stride_ + moves[i].Dy;
+  const std::uint8_t* const steps = steps_.data();
+  Settle(world, sx, sy, CellRef{tx, ty},
+         [moves, offsets, steps](std::size_t index, std::int64_t x, std::int64_t y, auto&& visit) {
+           for (unsigned bits = steps[index]; bits != 0; bits &= bits - 1) {
+             const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+             visit(index + static_cast<std::size_t>(offsets[i]), x + moves[i].Dx, y + moves[i].Dy,
+                   moves[i].Cost);
+           }
+         });
+}
+
+void CheapestCosts::ResetCosts(const World& world) {
+  const CellArea area = world.WallMap.Area();
+  if (costs_.size() != world.WallMap.Size() || area_.Columns != area.Columns ||
+      area_.Rows != area.Rows) {
+    stride_ = world.WallMap.Stride();
+    area_ = area;
+    costs_.assign(world.WallMap.Size(), Unreached);
+    steps_.clear();
+  } else {
+    for (const std::uint32_t index : set_) costs_[index] = Unreached;
+  }
+  set_.clear();
+}
+
+void CheapestCosts::MarkOfferedSteps(const World& world) {
+  const std::int64_t mode = world.State.DirectionMode;
+  const std::span<const Move> moves = MovesOf(mode);
+  steps_.assign(costs_.size(), 0);
+  // Only the cells a start may take are ever expanded.
+  const CellArea expanded = EndCellsOf(area_);
+  for (std::int64_t x = 0; x < expanded.Columns; ++x) {
+    for (std::int64_t y = 0; y < expanded.Rows; ++y) {
+      std::uint8_t& cell = steps_[world.WallMap.IndexOf(x, y)];
+      for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (IsOffered(world, x, y, moves[i])) cell |= static_cast<std::uint8_t>(1U << i);
+      }
+    }
+  }
+  stepsMode_ = mode;
+  stepsGrid_ = SearchableGrid(world.State);
+}
+
+template <typename Offered>
 void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
-                           std::optional<CellRef> target) {
+                           std::optional<CellRef> target, Offered&& offered) {
   // The search expands a start wherever it lies among the cells a start may take.
   const CellMap& walls = world.WallMap;
   if (!EndCellsOf(walls.Area()).Contains(sx, sy)) return;
   const std::int64_t mode = world.State.DirectionMode;
-  const std::span<const Move> moves = MovesOf(mode);
   auto estimate = [&](std::int64_t x, std::int64_t y) {
     return target ? OpenGridCost(mode, target->X - x, target->Y - y) : 0;
   };
-  costs_[walls.IndexOf(sx, sy)] = 0;
+  const auto startIndex = static_cast<std::uint32_t>(walls.IndexOf(sx, sy));
+  costs_[startIndex] = 0;
+  set_.push_back(startIndex);
   const CellRef start{sx, sy};
   if (target && *target != start && PlainlyUnreachable(world, start, *target)) return;
-  // A step raises the order by its cost less the fall of the estimate: by 0 to 2 diagonals.
-  CostBuckets<2 * DiagonalCost> queue(estimate(sx, sy));
-  queue.Push(estimate(sx, sy), static_cast<std::uint32_t>(walls.IndexOf(sx, sy)));
+  CostBuckets<2 * DiagonalCost>& queue = queue_;
+  queue.Restart(estimate(sx, sy));
+  queue.Push(estimate(sx, sy), startIndex);
   const auto rows = static_cast<std::uint32_t>(stride_);
   std::optional<std::int32_t> targetCost;
   std::int32_t order = 0;
@@ -122,27 +192,39 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
     const auto y = static_cast<std::int64_t>(index % rows);
     const std::int32_t cost = order - estimate(x, y);
     if (cost != costs_[index]) continue;  // a cheaper entry of this cell came first
-    if (targetCost && order > *targetCost) {
-      // Every cell of a cheapest way is settled. What the cells still queued hold is only a
-      // bound on their cost, so they go back to unreached.
-      costs_[index] = Unreached;
+    // What a cell still queued holds beyond the target's cost is only a bound on its cost, so
+    // it goes back to unreached; any cell ordered within it has its least cost, as every cell
+    // ordered before it is settled.
+    const auto forgetBounds = [&](std::int32_t targetCost) {
       queue.ForEachQueued([&](std::uint32_t queued) {
         const auto qx = static_cast<std::int64_t>(queued) / stride_;
         const auto qy = static_cast<std::int64_t>(queued) % stride_;
-        if (costs_[queued] + estimate(qx, qy) > *targetCost) costs_[queued] = Unreached;
+        if (costs_[queued] + estimate(qx, qy) > targetCost) costs_[queued] = Unreached;
       });
+    };
+    if (targetCost && order > *targetCost) {
+      // Every cell of a cheapest way is settled.
+      costs_[index] = Unreached;
+      forgetBounds(*targetCost);
       return;
     }
-    if (target && x == target->X && y == target->Y) targetCost = cost;
-    ForEachOfferedStep(world, moves, x, y,
-                       [&](std::int64_t nx, std::int64_t ny, std::int32_t step) {
-                         const std::size_t next = walls.IndexOf(nx, ny);
-                         const std::int32_t reached = cost + step;
-                         if (costs_[next] == Unreached || reached < costs_[next]) {
-                           costs_[next] = reached;
-                           queue.Push(reached + estimate(nx, ny), static_cast<std::uint32_t>(next));
-                         }
-                       });
+    if (target && x == target->X && y == target->Y) {
+      targetCost = cost;
+      if (reach_ == Reach::Target) {
+        forgetBounds(cost);
+        return;
+      }
+    }
+    offered(index, x, y,
+            [&](std::size_t next, std::int64_t nx, std::int64_t ny, std::int32_t step) {
+              const std::int32_t reached = cost + step;
+              const std::int32_t known = costs_[next];
+              if (known == Unreached || reached < known) {
+                if (known == Unreached) set_.push_back(static_cast<std::uint32_t>(next));
+                costs_[next] = reached;
+                queue.Push(reached + estimate(nx, ny), static_cast<std::uint32_t>(next));
+              }
+            });
   }
 }
 

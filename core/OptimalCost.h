@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/CostBuckets.h"
+#include "core/Moves.h"
 #include "core/SearchState.h"
 #include "core/World.h"
 
@@ -27,9 +29,29 @@ class CheapestCosts {
   CheapestCosts(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
                 std::int64_t ty);
 
+  // Nothing worked out yet: every cell has none until `SettleAgain`.
+  CheapestCosts() = default;
+
+  // How far `SettleAgain` goes: as the constructor with a target, to every cell of a cheapest
+  // way, or only until the target is settled, for a verdict that names no divergence. Either
+  // way any cell has its least cost or none.
+  enum class Reach { CheapestWays, Target };
+
+  // As the constructor with a target, for a run of many searches on the walls of one map:
+  // the storage is kept, and the steps each cell offers are worked out once, again only for
+  // another pattern, grid or size of the maps, or after `ForgetWalls`. The walls are not
+  // compared, so the caller forgets them whenever one may have changed.
+  void SettleAgain(const World& world, std::int64_t sx, std::int64_t sy, std::int64_t tx,
+                   std::int64_t ty, Reach reach = Reach::CheapestWays);
+  void ForgetWalls() { steps_.clear(); }
+
   // None for a cell that no way reaches or whose cost was not worked out, and for every cell
   // outside the maps.
   std::optional<std::int32_t> At(std::int64_t x, std::int64_t y) const;
+
+  // Whether every cell of a cheapest way to the target has its cost, as a divergence along
+  // one needs.
+  bool KnowsEveryCheapestWay() const { return reach_ == Reach::CheapestWays; }
 
  private:
   static constexpr std::int32_t Unreached = -1;
@@ -37,11 +59,26 @@ class CheapestCosts {
   // Settles cells from the start by A*, in the order of their cost plus the least cost on an
   // open grid to `target`, until that order passes the target's cost, or not at all where no
   // way can plainly reach the target; without a target, by Dijkstra, to the last cell.
-  void Settle(const World& world, std::int64_t sx, std::int64_t sy, std::optional<CellRef> target);
+  // `offered(index, x, y, visit)` visits each step the search offers from the cell.
+  template <typename Offered>
+  void Settle(const World& world, std::int64_t sx, std::int64_t sy, std::optional<CellRef> target,
+              Offered&& offered);
+  // The cost of every cell back to none, the storage kept.
+  void ResetCosts(const World& world);
+  // A bit for each move of the pattern that the cell offers, per map index.
+  void MarkOfferedSteps(const World& world);
 
-  std::int64_t stride_;              // the rows of the world's maps
+  std::int64_t stride_ = 0;          // the rows of the world's maps
   CellArea area_;                    // their cells
   std::vector<std::int32_t> costs_;  // per map index
+  std::vector<std::uint32_t> set_;   // the cells with a cost, when the storage is kept
+  Reach reach_ = Reach::CheapestWays;
+  std::vector<std::uint8_t> steps_;  // per map index, from MarkOfferedSteps; empty until then
+  // The cells reached and not yet settled: a step raises the order they are settled in by its
+  // cost less the fall of the estimate, by 0 to 2 diagonals.
+  CostBuckets<2 * DiagonalCost> queue_{0};
+  std::int64_t stepsMode_ = 0;  // the pattern and grid that `steps_` holds the steps of
+  CellArea stepsGrid_;
 };
 
 }  // namespace quillfen

@@ -31,6 +31,19 @@ class RecordsByCell {
   std::vector<const PathNode*> records_;
 };
 
+// The same for one cell, without a table of every cell's: a verdict on a search that found its
+// path at the least cost reads no other record.
+const PathNode* RecordOf(const World& world, CellRef cell) {
+  if (!world.WallMap.Holds(cell.X, cell.Y)) return nullptr;
+  const PathNode* found = nullptr;
+  auto keep = [&](const PathNode& node) {
+    if (node.X == cell.X && node.Y == cell.Y) found = &node;
+  };
+  world.ClosedList.ForEach(keep);
+  world.OpenList.ForEach(keep);
+  return found;
+}
+
 bool IsCheapestStep(const World& world, const CheapestCosts& costs, CellRef from, CellRef to) {
   const auto fromCost = costs.At(from.X, from.Y);
   const auto toCost = costs.At(to.X, to.Y);
@@ -152,17 +165,18 @@ SearchVerdict JudgeSearch(const World& world, std::int64_t result, std::int64_t 
   verdict.Start = {sx, sy};
   verdict.Target = {tx, ty};
   verdict.Optimum = verdict.Start == verdict.Target ? 0 : costs.At(tx, ty);
-  const RecordsByCell records(world);
   if (result != 0) {
     // The search ended on the target's closed record, so the target has one.
-    if (const PathNode* record = records.At(tx, ty)) verdict.PathCost = record->G;
+    if (const PathNode* record = RecordOf(world, verdict.Target)) verdict.PathCost = record->G;
     const bool cheapest = verdict.Optimum && verdict.PathCost <= *verdict.Optimum;
     verdict.Kind = cheapest ? Verdict::Optimal : Verdict::Dearer;
   } else {
     verdict.Kind = KindWithoutPath(world, verdict);
   }
-  if ((verdict.Kind == Verdict::Dearer || verdict.Kind == Verdict::Cutoff) && verdict.Optimum) {
-    verdict.FirstDivergence = FindDivergence(world, costs, records, verdict.Start, verdict.Target);
+  if ((verdict.Kind == Verdict::Dearer || verdict.Kind == Verdict::Cutoff) && verdict.Optimum &&
+      costs.KnowsEveryCheapestWay()) {
+    verdict.FirstDivergence =
+        FindDivergence(world, costs, RecordsByCell(world), verdict.Start, verdict.Target);
   }
   return verdict;
 }

@@ -57,7 +57,8 @@ SearchVerdict JudgeSearch(const World& world, std::int64_t result, std::int64_t 
                           std::int64_t tx, std::int64_t ty);
 
 // The same with the least costs from the start already computed for the world's pattern, at
-// least as far as the target (CheapestCosts).
+// least as far as the target (CheapestCosts); without a divergence where they were computed
+// only as far as the target itself.
 SearchVerdict JudgeSearch(const World& world, std::int64_t result, std::int64_t sx, std::int64_t sy,
                           std::int64_t tx, std::int64_t ty, const CheapestCosts& costs);
 

@@ -10,6 +10,7 @@
 
 #include "core/MapEdits.h"
 #include "core/OctileCost.h"
+#include "core/OptimalCost.h"
 #include "core/SettingRanges.h"
 #include "core/StartUp.h"
 #include "core/Verdict.h"
@@ -159,7 +160,10 @@ class ScenarioRunner {
         !problem.empty()) {
       return problem;
     }
-    if (newMap) cells_.reset();
+    if (newMap) {
+      cells_.reset();
+      leastCosts_.ForgetWalls();
+    }
     World& world = world_.Held();
     if (use.firstRead && !note.empty()) err_ << note << "\n";
     if (std::string problem = Mismatch(*use.map, path, scenario); !problem.empty()) return problem;
@@ -204,8 +208,11 @@ class ScenarioRunner {
                           std::chrono::steady_clock::now() - began)
                           .count());
     }
+    // The report names no divergence, so the least costs need go no further than the target.
+    leastCosts_.SettleAgain(world, state.StartX, state.StartY, state.TargetX, state.TargetY,
+                            CheapestCosts::Reach::Target);
     const SearchVerdict verdict = JudgeSearch(world, progress.Result, state.StartX, state.StartY,
-                                              state.TargetX, state.TargetY);
+                                              state.TargetX, state.TargetY, leastCosts_);
     ScenarioOutcome outcome;
     outcome.result = progress.Result;
     outcome.expansions = progress.Expansions;
@@ -229,6 +236,7 @@ class ScenarioRunner {
   std::filesystem::path folder_;
   ScenarioMaps maps_;
   OctileCostSearch octile_;
+  CheapestCosts leastCosts_;  // of the last line, its steps worked out once for each map
   std::size_t skipped_ = 0;
   std::size_t mismatches_ = 0;
 };

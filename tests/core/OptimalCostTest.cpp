@@ -283,5 +283,59 @@ TEST(OptimalCost, AsFarAsTheTargetKnowsEveryCheapestWay) {
   }
 }
 
+// One object settled again line after line, as a scenario run does, gives every cell the cost
+// a fresh one gives, or only as far as the target no cost but the least: after other starts
+// and targets, another pattern or cell size on the same walls, and other walls once it forgets
+// the last ones.
+TEST(OptimalCost, SettledAgainIsSettledAfresh) {
+  CheapestCosts kept;
+  for (int round = 0; round < 8; ++round) {
+    Random random(static_cast<std::uint64_t>(round) + 500);
+    auto world = std::make_unique<World>();
+    InitialiseDefaultState(*world);
+    ChangeFieldSize(world->State, round % 2 == 0 ? 0 : 5);
+    FillRandomSearch(*world, random);
+    kept.ForgetWalls();
+    for (const std::int64_t step : {round % 2 == 0 ? 0 : 5, 3}) {
+      ChangeFieldSize(world->State, step);  // the same walls on another grid
+      const AppState& s = world->State;
+      for (std::int64_t direction = 0; direction < 4; ++direction) {
+        world->State.DirectionMode = direction;
+        for (int line = 0; line < 6; ++line) {
+          // Now and then the start beyond the grid, the target beyond it or the start itself.
+          const std::int64_t sx = Uniform(random, 0, s.Columns);
+          const std::int64_t sy = Uniform(random, 0, s.Rows);
+          const bool same = line == 0;
+          const std::int64_t tx = same ? sx : Uniform(random, 0, s.Columns);
+          const std::int64_t ty = same ? sy : Uniform(random, 0, s.Rows);
+          SCOPED_TRACE("round " + std::to_string(round) + ", cell size " +
+                       std::to_string(s.FieldSize) + ", directions " + std::to_string(direction) +
+                       ", line " + std::to_string(line));
+          // Only as far as the target, in turns: the target's least cost, and a cell's cost
+          // is its least cost or none.
+          const bool toTarget = line % 2 == 1;
+          kept.SettleAgain(
+              *world, sx, sy, tx, ty,
+              toTarget ? CheapestCosts::Reach::Target : CheapestCosts::Reach::CheapestWays);
+          EXPECT_EQ(kept.KnowsEveryCheapestWay(), !toTarget);
+          const CheapestCosts fresh(*world, sx, sy, tx, ty);
+          const CheapestCosts full(*world, sx, sy);
+          EXPECT_EQ(kept.At(tx, ty), fresh.At(tx, ty));
+          std::int64_t differing = 0;
+          for (std::int64_t x = 0; x < MapColumns; ++x) {
+            for (std::int64_t y = 0; y < MapRows; ++y) {
+              const auto cost = kept.At(x, y);
+              const bool agrees =
+                  toTarget ? !cost || cost == full.At(x, y) : cost == fresh.At(x, y);
+              if (!agrees && ++differing == 1) ADD_FAILURE() << "another cost at " << x << "," << y;
+            }
+          }
+          EXPECT_EQ(differing, 0);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillfen
