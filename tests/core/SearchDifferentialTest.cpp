@@ -239,7 +239,7 @@ TEST_P(SearchDifferential, IndexedSearchMatchesListWalksAtEveryComparedState) {
     for (std::int64_t heuristic = 0; heuristic < 4; ++heuristic) {
       for (std::int64_t direction = 0; direction < 4; ++direction) {
         const std::uint64_t seed = static_cast<std::uint64_t>(
-            ((round * 16 + fieldSizeStep) * 4 + heuristic) * 4 + direction);
+            ((std::int64_t{round} * 16 + fieldSizeStep) * 4 + heuristic) * 4 + direction);
         const Scenario scenario = MakeScenario(*indexed, fieldSizeStep, heuristic, direction, seed);
         MakeScenario(*literal, fieldSizeStep, heuristic, direction, seed);
         SCOPED_TRACE(scenario.Describe());
@@ -271,7 +271,8 @@ void CompareSearchesOnGrid(CellArea mapArea, CellArea grid) {
     for (std::int64_t heuristic = 0; heuristic < 4; ++heuristic) {
       for (std::int64_t direction = 0; direction < 4; ++direction) {
         const auto seed = static_cast<std::uint64_t>(
-            ((round * 64 + grid.Columns + 7 * grid.Rows) * 4 + heuristic) * 4 + direction);
+            ((std::int64_t{round} * 64 + grid.Columns + 7 * grid.Rows) * 4 + heuristic) * 4 +
+            direction);
         const Scenario scenario = MakeScenarioOnGrid(*indexed, name, heuristic, direction, seed);
         MakeScenarioOnGrid(*literal, name, heuristic, direction, seed);
         SCOPED_TRACE(scenario.Describe());
