@@ -60,9 +60,10 @@ class SearchCells {
   };
 
   // Cell (x, y) for x from -1 to the map's last column + 1 and y from -1 to its last row + 1,
-  // on the window's maps column after column: a stride of the map's rows + 2, the constants
-  // below, which its searches use. Any other map's cells lie row after row
-  // (`SearchCellsByRows`), a stride of its columns + 2, which they hold.
+  // column after column: a stride of the map's rows + 2. The window's maps give the
+  // constants below, which its searches use; a larger map's cells use the strides they hold,
+  // and those of the largest lie row after row instead (`SearchCellsByRows`), a stride of the
+  // map's columns + 2.
   static constexpr std::int64_t Stride = SearchCellStride(MapArea);
   static constexpr std::size_t Index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>((x + 1) * Stride + y + 1);
@@ -83,8 +84,8 @@ class SearchCells {
   std::size_t IndexOf(std::int64_t x, std::int64_t y) const {
     return static_cast<std::size_t>((x + 1) * east_ + (y + 1) * south_);
   }
-  // How far the next column's and the next row's words lie.
   bool ByRows() const { return east_ == 1; }
+  // How far the next column's and the next row's words lie.
   std::ptrdiff_t RunEast() const { return east_; }
   std::ptrdiff_t RunSouth() const { return south_; }
   std::size_t Count() const { return words_.size(); }
