@@ -14,11 +14,17 @@ struct SearchCall {
   SearchTrace* trace;
 };
 
-// The window's maps have a search of their own, whose offsets are constants.
+// The window's maps have a search of their own, whose offsets are constants, and a larger
+// map's search is compiled for the layout of its cells.
 template <std::int64_t HeuristicMode, std::int64_t DirectionMode, bool Traced>
 SearchProgress RunSearch(const SearchCall& call) {
   if (HasWindowMaps(call.world)) {
     return IndexedSearch<HeuristicMode, DirectionMode, Traced, WindowExtent>(call.world, call.tx,
+                                                                             call.ty, call.trace)
+        .Run(call.sx, call.sy, call.stopAfter);
+  }
+  if (call.world.Search.Scratch().Cells.ByRows()) {
+    return IndexedSearch<HeuristicMode, DirectionMode, Traced, RowMapExtent>(call.world, call.tx,
                                                                              call.ty, call.trace)
         .Run(call.sx, call.sy, call.stopAfter);
   }

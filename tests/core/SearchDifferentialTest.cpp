@@ -18,6 +18,7 @@
 #include "core/Grid.h"
 #include "core/MapEdits.h"
 #include "core/Search.h"
+#include "core/SearchCells.h"
 #include "core/SearchState.h"
 #include "core/SettingRanges.h"
 #include "tests/core/LiteralSearch.h"
@@ -242,16 +243,11 @@ INSTANTIATE_TEST_SUITE_P(EveryCellSize, SearchDifferential, ::testing::Range<std
                            return "FieldSize" + std::to_string(FieldSizeOfStep(info.param));
                          });
 
-// Grids of a whole map's world, which are not the window's: its search holds the strides of
-// the maps in locals instead of the window's constants, so every offset is worked out anew.
-// Thin, wide and odd sizes, each one world through all its searches.
-class WholeMapDifferential : public ::testing::TestWithParam<CellArea> {};
-
-TEST_P(WholeMapDifferential, IndexedSearchMatchesListWalksAtEveryComparedState) {
-  const CellArea grid = GetParam();
+// Every search of one round of scenarios on the grid of `mapArea`'s worlds, compared.
+void CompareSearchesOnGrid(CellArea mapArea, CellArea grid) {
   const std::string name = std::to_string(grid.Columns) + " x " + std::to_string(grid.Rows);
-  auto indexed = std::make_unique<World>(WholeMapOf(grid));
-  auto literal = std::make_unique<World>(WholeMapOf(grid));
+  auto indexed = std::make_unique<World>(mapArea);
+  auto literal = std::make_unique<World>(mapArea);
   for (World* world : {indexed.get(), literal.get()}) {
     InitialiseDefaultState(*world);
     world->State.FieldSize = SmallestFieldSize;
@@ -269,20 +265,48 @@ TEST_P(WholeMapDifferential, IndexedSearchMatchesListWalksAtEveryComparedState) 
         MakeScenarioOnGrid(*literal, name, heuristic, direction, seed);
         SCOPED_TRACE(scenario.Describe());
         CompareStates(*indexed, *literal, seed % 4 == 0);
-        if (HasFailure()) return;
+        if (::testing::Test::HasFailure()) return;
       }
     }
   }
+}
+
+std::string GridName(CellArea grid) {
+  return "Grid" + std::to_string(grid.Columns) + "x" + std::to_string(grid.Rows);
+}
+
+// Grids of a whole map's world, which are not the window's: its search holds the strides of
+// the maps in locals instead of the window's constants, so every offset is worked out anew.
+// Thin, wide and odd sizes, each one world through all its searches.
+class WholeMapDifferential : public ::testing::TestWithParam<CellArea> {};
+
+TEST_P(WholeMapDifferential, IndexedSearchMatchesListWalksAtEveryComparedState) {
+  CompareSearchesOnGrid(WholeMapOf(GetParam()), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(GridsOfWholeMaps, WholeMapDifferential,
                          ::testing::Values(CellArea{1, 301}, CellArea{301, 1}, CellArea{2, 299},
                                            CellArea{263, 3}, CellArea{61, 67}, CellArea{207, 193},
                                            CellArea{300, 50}, CellArea{45, 310}),
-                         [](const auto& info) {
-                           return "Grid" + std::to_string(info.param.Columns) + "x" +
-                                  std::to_string(info.param.Rows);
-                         });
+                         [](const auto& info) { return GridName(info.param); });
+
+// Grids within the maps of a world too large for its cells to lie by columns
+// (`SearchCellsByRows`), whose search is compiled for cells laid out by rows: the cells
+// beyond the grid hold walls or not as the scenario left them, and the tall grid's copy
+// between the layouts takes more than one band of rows.
+class RowLaidOutDifferential : public ::testing::TestWithParam<CellArea> {};
+
+TEST_P(RowLaidOutDifferential, IndexedSearchMatchesListWalksAtEveryComparedState) {
+  constexpr CellArea RowLaidOutMaps{600, 1100};
+  static_assert(SearchCellsByRows(RowLaidOutMaps));
+  CompareSearchesOnGrid(RowLaidOutMaps, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(GridsOfRowLaidOutMaps, RowLaidOutDifferential,
+                         ::testing::Values(CellArea{1, 301}, CellArea{263, 3}, CellArea{61, 67},
+                                           CellArea{207, 193}, CellArea{580, 40},
+                                           CellArea{12, 1098}),
+                         [](const auto& info) { return GridName(info.param); });
 
 }  // namespace
 }  // namespace quillfen
