@@ -205,8 +205,8 @@ QWidget* QtInspector::BuildStateRow(QWidget* parent) {
   return row;
 }
 
-QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
-  auto* table = new SteadyTableView(this);
+QTableView* QtInspector::MakeTable(QAbstractTableModel& model, CopyingTableView* table) {
+  if (table == nullptr) table = new CopyingTableView(this);
   table->setModel(&model);
   // Rows come and go with every state shown; the bar repaints only when its handle moves.
   table->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, table));
@@ -248,7 +248,9 @@ QWidget* QtInspector::BuildOpenList() {
 
 QWidget* QtInspector::BuildClosedList() {
   closedTitle_ = MakeTitle(QStringLiteral("Closed list"), this);
-  closedTable_ = MakeTable(closedModel_);
+  // Its rows come at its end while the replay plays, below the rows in view; the open list's
+  // rows come and go among those in view, and the view scrolls to the next choice.
+  closedTable_ = MakeTable(closedModel_, new SteadyTableView(this));
   closedTable_->setItemDelegate(new ListCellDelegate(closedTable_));
   WidenCellColumns(*closedTable_);
   connect(closedTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
