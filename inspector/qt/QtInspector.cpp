@@ -23,7 +23,9 @@
 #include "inspector/InspectorWording.h"
 #include "inspector/OverlayLegend.h"
 #include "inspector/qt/QtListCellDelegate.h"
+#include "inspector/qt/QtSteadyLabel.h"
 #include "inspector/qt/QtSteadyScrollBar.h"
+#include "inspector/qt/QtSteadyTableView.h"
 #include "platform/qt/QtPictureFacilities.h"
 #include "platform/qt/QtProgressDialog.h"
 #include "platform/qt/QtText.h"
@@ -66,8 +68,10 @@ QWidget* Titled(QLabel* title, QWidget* part, QWidget* parent, QLabel* sentence 
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  layout->addWidget(title);
-  if (sentence != nullptr) layout->addWidget(sentence);
+  layout->addWidget(new SteadyLabel(*title, box));
+  if (sentence != nullptr) {
+    layout->addWidget(new SteadyLabel(*sentence, box, SteadyLabel::PreferredSize::OnlyOfTheWindow));
+  }
   layout->addWidget(part, 1);
   return box;
 }
@@ -89,7 +93,8 @@ QtInspector::QtInspector(InspectorSession& session, FileDialogs* dialogs)
   verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   verdictLabel_->setFocusPolicy(Qt::NoFocus);
   verdictLabel_->installEventFilter(this);
-  layout->addWidget(verdictLabel_);
+  layout->addWidget(
+      new SteadyLabel(*verdictLabel_, this, SteadyLabel::PreferredSize::OnlyOfTheWindow));
   overlaySwitches_ = new QtOverlaySwitches(session_, this);
   layout->addWidget(overlaySwitches_);
   // One above the other, each as high as its rows need at the default size: the lists, the
@@ -191,7 +196,7 @@ QWidget* QtInspector::BuildStateRow(QWidget* parent) {
       stateLabel_->fontMetrics().horizontalAdvance(QStringLiteral("State 00000 of 00000")));
   layout->addWidget(new QLabel(QStringLiteral("Go to:"), row));
   layout->addWidget(stateBox_);
-  layout->addWidget(stateLabel_);
+  layout->addWidget(new SteadyLabel(*stateLabel_, row));
   layout->addStretch(1);
   connect(stateBox_, &QSpinBox::valueChanged, this, [this](int value) { session_.GoTo(value); });
   connect(stateBox_, &QSpinBox::editingFinished, this, [this] {
@@ -200,8 +205,8 @@ QWidget* QtInspector::BuildStateRow(QWidget* parent) {
   return row;
 }
 
-QTableView* QtInspector::MakeTable(QAbstractTableModel& model) {
-  auto* table = new CopyingTableView(this);
+QTableView* QtInspector::MakeTable(QAbstractTableModel& model, CopyingTableView* table) {
+  if (table == nullptr) table = new CopyingTableView(this);
   table->setModel(&model);
   // Rows come and go with every state shown; the bar repaints only when its handle moves.
   table->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, table));
@@ -243,7 +248,9 @@ QWidget* QtInspector::BuildOpenList() {
 
 QWidget* QtInspector::BuildClosedList() {
   closedTitle_ = MakeTitle(QStringLiteral("Closed list"), this);
-  closedTable_ = MakeTable(closedModel_);
+  // Its rows come at its end while the replay plays, below the rows in view; the open list's
+  // rows come and go among those in view, and the view scrolls to the next choice.
+  closedTable_ = MakeTable(closedModel_, new SteadyTableView(this));
   closedTable_->setItemDelegate(new ListCellDelegate(closedTable_));
   WidenCellColumns(*closedTable_);
   connect(closedTable_, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -346,7 +353,7 @@ void QtInspector::PresentReplay(const InspectorContent& content) {
     stateBox_->setRange(0, static_cast<int>(content.Last));
     stateBox_->setValue(static_cast<int>(content.Shown));
   }
-  stateLabel_->setText(QString::fromStdString(StateText(content.Shown, content.Last)));
+  SetSteadyText(*stateLabel_, QString::fromStdString(StateText(content.Shown, content.Last)));
   playButton_->setText(content.Playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
 }
 
@@ -356,9 +363,9 @@ void QtInspector::PresentLists(const InspectorContent& content) {
   // Rows selected for copying belonged to the state shown before.
   openTable_->clearSelection();
   closedTable_->clearSelection();
-  openTitle_->setText(QStringFromWindows1252(ListTitle(true, content.Open.size())));
-  closedTitle_->setText(QStringFromWindows1252(ListTitle(false, content.Closed.size())));
-  nextLabel_->setText(QStringFromWindows1252(NextChoiceSentence(content)));
+  SetSteadyText(*openTitle_, QStringFromWindows1252(ListTitle(true, content.Open.size())));
+  SetSteadyText(*closedTitle_, QStringFromWindows1252(ListTitle(false, content.Closed.size())));
+  SetSteadyText(*nextLabel_, QStringFromWindows1252(NextChoiceSentence(content)));
   nextRow_ = content.Next ? static_cast<int>(content.Next->Row) : -1;
   FitNextRow();
   if (nextRow_ >= 0) openTable_->scrollTo(openModel_.index(nextRow_, 0));
@@ -404,7 +411,7 @@ void QtInspector::Present(const InspectorContent& content, std::uint32_t parts) 
     }
   }
   if (parts & (InspectorPartSearch | InspectorPartOverlays)) {
-    verdictLabel_->setText(QString::fromStdString(ShownVerdict(content)));
+    SetSteadyText(*verdictLabel_, QString::fromStdString(ShownVerdict(content)));
   }
   if (parts & InspectorPartSearch) {
     comparisonModel_.Show(content);

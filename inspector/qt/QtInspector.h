@@ -84,7 +84,8 @@ class QtInspector final : public QWidget, public InspectorWindow {
   QWidget* BuildStepAndPredict();
   QWidget* BuildExportBar();
   void Export(InspectorExport what);
-  QTableView* MakeTable(QAbstractTableModel& model);
+  // A plain inspector table unless another is given.
+  QTableView* MakeTable(QAbstractTableModel& model, CopyingTableView* table = nullptr);
   void PresentReplay(const InspectorContent& content);
   void PresentLists(const InspectorContent& content);
   void CopyFromSource();

@@ -104,8 +104,23 @@ void NodeRowsModel::Show(const InspectorContent& content) {
     emit dataChanged(index(static_cast<int>(changed->First), 0),
                      index(static_cast<int>(changed->Last), Last));
   }
-  if (changed || rows.size() != shownRows_.size()) shownRows_ = rows;
+  KeepRows(rows, changed);
   shownMarks_ = marks;
+}
+
+// The rows kept agree with the new ones but in the changed span and at the end: only those are
+// copied, where copying every row of a list of tens of thousands would cost more than telling
+// what changed.
+void NodeRowsModel::KeepRows(const std::vector<ListRow>& rows, const std::optional<Span>& changed) {
+  const std::size_t common = std::min(rows.size(), shownRows_.size());
+  if (changed) {
+    const auto first = static_cast<std::ptrdiff_t>(changed->First);
+    const auto last = static_cast<std::ptrdiff_t>(changed->Last);
+    std::copy(rows.begin() + first, rows.begin() + last + 1, shownRows_.begin() + first);
+  }
+  shownRows_.resize(common);
+  shownRows_.insert(shownRows_.end(), rows.begin() + static_cast<std::ptrdiff_t>(common),
+                    rows.end());
 }
 
 CellRef NodeRowsModel::CellOfRow(int row) const {

@@ -48,6 +48,7 @@ class NodeRowsModel final : public QAbstractTableModel {
     std::size_t Last = 0;
   };
   std::optional<Span> ChangedSpan(const std::vector<ListRow>& rows, const Marks& marks) const;
+  void KeepRows(const std::vector<ListRow>& rows, const std::optional<Span>& changed);
   void ResizeTo(int rows);
   QVariant Display(const ListRow& row, int row_index, int column) const;
   QVariant Background(const ListRow& row, int row_index) const;

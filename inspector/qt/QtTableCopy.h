@@ -17,7 +17,7 @@ void CopyTableRows(const QTableView& table);
 
 // An inspector table: Ctrl+C copies its rows as CopyTableRows does, in place of the view's own
 // copy of the current cell alone.
-class CopyingTableView final : public QTableView {
+class CopyingTableView : public QTableView {
   Q_OBJECT
 
  public:
