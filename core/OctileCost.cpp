@@ -43,11 +43,19 @@ constexpr std::array<Step, 8> Steps = {{{1, 0, 1.0},
 // sum by more than two diagonals, well within the queue's reach.
 static_assert(1.0 - EstimateShare > FineKeyBuckets<int>::Width);
 static_assert(2 * Diagonal < (4096 - 1) * FineKeyBuckets<int>::Width);
-double GoalEstimate(std::int64_t x, std::int64_t y, std::int64_t gx, std::int64_t gy) {
+// The landmarks' bound, when it is larger, takes the place of the octile distance: it too
+// falls by no more than a step's cost along any step (to within a rounding far below a
+// thousandth), so the same share of it keeps every property above.
+double GoalEstimate(std::int64_t x, std::int64_t y, std::int64_t gx, std::int64_t gy,
+                    double landmarkBound) {
   const auto dx = static_cast<double>(x > gx ? x - gx : gx - x);
   const auto dy = static_cast<double>(y > gy ? y - gy : gy - y);
-  return EstimateShare * (std::max(dx, dy) + (Diagonal - 1.0) * std::min(dx, dy));
+  const double octile = std::max(dx, dy) + (Diagonal - 1.0) * std::min(dx, dy);
+  return EstimateShare * std::max(octile, landmarkBound);
 }
+
+// Calls on one grid before its landmarks are measured.
+constexpr std::uint32_t CallsBeforeLandmarks = 8;
 
 }  // namespace
 
@@ -78,7 +86,10 @@ void OctileCostSearch::Prepare(const OctileGrid& grid) {
     NumberAreas();
     MarkSteps();
     generation_ = 0;
+    landmarks_.Forget();
+    callsOnGrid_ = 0;
   }
+  MeasureLandmarksWhenDue();
   if (generation_ >= (std::numeric_limits<std::uint32_t>::max() >> StepBits)) {
     for (std::uint32_t& mark : marks_) mark &= StepMask;
     generation_ = 0;
@@ -98,6 +109,16 @@ bool OctileCostSearch::IsFreeCell(std::size_t index) const {
     return false;
   }
   return grid_.Free[(row - 1) * static_cast<std::size_t>(grid_.Width) + column - 1] != 0;
+}
+
+void OctileCostSearch::MeasureLandmarksWhenDue() {
+  if (++callsOnGrid_ != CallsBeforeLandmarks) return;
+  OctileLandmarks::Graph graph{marks_, StepMask, areas_, {}, {}, stride_};
+  for (std::size_t i = 0; i < Steps.size(); ++i) {
+    graph.offsets[i] = Steps[i].dy * stride_ + Steps[i].dx;
+    graph.costs[i] = Steps[i].cost;
+  }
+  landmarks_.Measure(graph);
 }
 
 void OctileCostSearch::MarkSteps() {
@@ -152,21 +173,25 @@ std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_
   };
   std::array<std::ptrdiff_t, 8> offsets{};
   for (std::size_t i = 0; i < Steps.size(); ++i) offsets[i] = Steps[i].dy * stride + Steps[i].dx;
+  const std::uint32_t goal = paddedOf(gx, gy);
+  const std::uint32_t start = paddedOf(sx, sy);
   // A* towards the goal, by the estimate of GoalEstimate.
-  const auto estimate = [gx, gy](std::int64_t x, std::int64_t y) {
-    return GoalEstimate(x, y, gx, gy);
+  const bool landmarks = landmarks_.Measured();
+  const OctileLandmarks::Costs goalCosts =
+      landmarks ? landmarks_.Of(goal) : OctileLandmarks::Costs{};
+  const auto estimate = [&](std::int64_t x, std::int64_t y, std::uint32_t cell) {
+    const double bound = landmarks ? OctileLandmarks::Bound(landmarks_.Of(cell), goalCosts) : 0.0;
+    return GoalEstimate(x, y, gx, gy, bound);
   };
   // This call's mark of a cell reached: its cost is valid.
   const std::uint32_t reachedMark = generation_ << StepBits;
   std::uint32_t* const marks = marks_.data();
   double* const costs = costs_.data();
-  const std::uint32_t goal = paddedOf(gx, gy);
-  const std::uint32_t start = paddedOf(sx, sy);
   // No way leads from one area to another: nothing to search.
   if (areas_[start] != areas_[goal]) return std::nullopt;
   marks[start] = reachedMark | (marks[start] & StepMask);
   costs[start] = 0.0;
-  open_.Push(estimate(sx, sy),
+  open_.Push(estimate(sx, sy, start),
              {0.0, start, static_cast<std::uint16_t>(sx), static_cast<std::uint16_t>(sy)});
   while (!open_.Empty()) {
     const Entry taken = open_.PopLowest();
@@ -189,7 +214,7 @@ std::optional<double> OctileCostSearch::Cost(const OctileGrid& grid, std::int64_
       costs[index] = reached;
       const std::int64_t x = taken.x + Steps[i].dx;
       const std::int64_t y = taken.y + Steps[i].dy;
-      open_.Push(reached + estimate(x, y),
+      open_.Push(reached + estimate(x, y, index),
                  {reached, index, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)});
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FineKeyBuckets.h"
+#include "core/OctileLandmarks.h"
 #include "core/World.h"
 
 namespace quillfen {
@@ -59,6 +60,9 @@ class OctileCostSearch {
   // The steps of each cell: into a free cell, a diagonal only between two free cells.
   void MarkSteps();
   bool IsFreeCell(std::size_t index) const;
+  // The landmarks' costs, measured once the grid has served a few calls: they cost a few
+  // searches of the whole grid, which a run of many calls on it repays.
+  void MeasureLandmarksWhenDue();
 
   static constexpr unsigned StepBits = 8;
   static constexpr std::uint32_t StepMask = (1U << StepBits) - 1;
@@ -73,6 +77,8 @@ class OctileCostSearch {
   std::vector<std::uint32_t> areas_;  // per cell of the walled copy; 0 for a wall
   std::uint32_t generation_ = 0;
   FineKeyBuckets<Entry> open_;
+  OctileLandmarks landmarks_;
+  std::uint32_t callsOnGrid_ = 0;
 };
 
 // A cost as the scenario files write lengths: eight places after the point; "none" for none.

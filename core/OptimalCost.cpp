@@ -41,6 +41,9 @@ std::int32_t OpenGridCost(std::int64_t mode, std::int64_t dx, std::int64_t dy) {
   return static_cast<std::int32_t>(cost);
 }
 
+// Runs of `SettleAgain` on the steps of one map before its landmarks are measured.
+constexpr std::uint32_t RunsBeforeLandmarks = 8;
+
 }  // namespace
 
 std::optional<std::int32_t> OfferedStepCost(const World& world, std::int64_t x, std::int64_t y,
@@ -118,6 +121,7 @@ void CheapestCosts::SettleAgain(const World& world, std::int64_t sx, std::int64_
       stepsGrid_.Columns != world.State.Columns || stepsGrid_.Rows != world.State.Rows) {
     MarkOfferedSteps(world);
   }
+  MeasureLandmarksWhenDue(world, tx, ty);
   const std::span<const Move> moves = MovesOf(mode);
   std::array<std::ptrdiff_t, 8> offsets{};
   for (std::size_t i = 0; i < moves.size(); ++i) offsets[i] = moves[i].Dx * stride_ + moves[i].Dy;
@@ -140,6 +144,7 @@ void CheapestCosts::ResetCosts(const World& world) {
     area_ = area;
     costs_.assign(world.WallMap.Size(), Unreached);
     steps_.clear();
+    landmarks_.Forget();
   } else {
     for (const std::uint32_t index : set_) costs_[index] = Unreached;
   }
@@ -162,6 +167,43 @@ void CheapestCosts::MarkOfferedSteps(const World& world) {
   }
   stepsMode_ = mode;
   stepsGrid_ = SearchableGrid(world.State);
+  landmarks_.Forget();
+  runsOnSteps_ = 0;
+}
+
+void CheapestCosts::MeasureLandmarksWhenDue(const World& world, std::int64_t tx, std::int64_t ty) {
+  if (++runsOnSteps_ < RunsBeforeLandmarks || landmarks_.Measured() ||
+      !AcceptsCell(world, tx, ty)) {
+    return;
+  }
+  const std::span<const Move> moves = MovesOf(stepsMode_);
+  CheapestLandmarks::Graph graph{steps_, {}, {}};
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    graph.offsets[i] = moves[i].Dx * stride_ + moves[i].Dy;
+    graph.costs[i] = moves[i].Cost;
+  }
+  landmarks_.Measure(graph, world.WallMap.IndexOf(tx, ty));
+}
+
+auto CheapestCosts::EstimateOf(const World& world, std::optional<CellRef> target,
+                               std::size_t startIndex) const {
+  // The landmarks' bound, where it is the larger, is as consistent as the open grid's cost
+  // and changes as little from step to step, among the cells steps enter: every cell of the
+  // run but a start no step enters, whose run goes without. The target is such a cell.
+  // Only for a run to the target: their bound settles fewer cells of a cheapest way's cost
+  // than the open grid's, and a run to every cheapest way settles all of those.
+  const bool landmarks =
+      target && reach_ == Reach::Target && landmarks_.Measured() && landmarks_.Entered(startIndex);
+  const CheapestLandmarks::Costs targetCosts =
+      landmarks ? landmarks_.Of(world.WallMap.IndexOf(target->X, target->Y))
+                : CheapestLandmarks::Costs{};
+  return [this, mode = world.State.DirectionMode, target, landmarks, targetCosts](
+             std::int64_t x, std::int64_t y, std::size_t index) {
+    if (!target) return 0;
+    const std::int32_t open = OpenGridCost(mode, target->X - x, target->Y - y);
+    return landmarks ? std::max(open, CheapestLandmarks::Bound(landmarks_.Of(index), targetCosts))
+                     : open;
+  };
 }
 
 template <typename Offered>
@@ -170,18 +212,15 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
   // The search expands a start wherever it lies among the cells a start may take.
   const CellMap& walls = world.WallMap;
   if (!EndCellsOf(walls.Area()).Contains(sx, sy)) return;
-  const std::int64_t mode = world.State.DirectionMode;
-  auto estimate = [&](std::int64_t x, std::int64_t y) {
-    return target ? OpenGridCost(mode, target->X - x, target->Y - y) : 0;
-  };
   const auto startIndex = static_cast<std::uint32_t>(walls.IndexOf(sx, sy));
   costs_[startIndex] = 0;
   set_.push_back(startIndex);
   const CellRef start{sx, sy};
   if (target && *target != start && PlainlyUnreachable(world, start, *target)) return;
+  const auto estimate = EstimateOf(world, target, startIndex);
   CostBuckets<2 * DiagonalCost>& queue = queue_;
-  queue.Restart(estimate(sx, sy));
-  queue.Push(estimate(sx, sy), startIndex);
+  queue.Restart(estimate(sx, sy, startIndex));
+  queue.Push(estimate(sx, sy, startIndex), startIndex);
   const auto rows = static_cast<std::uint32_t>(stride_);
   std::optional<std::int32_t> targetCost;
   std::int32_t order = 0;
@@ -190,7 +229,7 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
     // The maps hold fewer than 2^32 cells, and a division of 32 bits is the quicker.
     const auto x = static_cast<std::int64_t>(index / rows);
     const auto y = static_cast<std::int64_t>(index % rows);
-    const std::int32_t cost = order - estimate(x, y);
+    const std::int32_t cost = order - estimate(x, y, index);
     if (cost != costs_[index]) continue;  // a cheaper entry of this cell came first
     // What a cell still queued holds beyond the target's cost is only a bound on its cost, so
     // it goes back to unreached; any cell ordered within it has its least cost, as every cell
@@ -199,7 +238,7 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
       queue.ForEachQueued([&](std::uint32_t queued) {
         const auto qx = static_cast<std::int64_t>(queued) / stride_;
         const auto qy = static_cast<std::int64_t>(queued) % stride_;
-        if (costs_[queued] + estimate(qx, qy) > targetCost) costs_[queued] = Unreached;
+        if (costs_[queued] + estimate(qx, qy, queued) > targetCost) costs_[queued] = Unreached;
       });
     };
     if (targetCost && order > *targetCost) {
@@ -222,7 +261,7 @@ void CheapestCosts::Settle(const World& world, std::int64_t sx, std::int64_t sy,
               if (known == Unreached || reached < known) {
                 if (known == Unreached) set_.push_back(static_cast<std::uint32_t>(next));
                 costs_[next] = reached;
-                queue.Push(reached + estimate(nx, ny), static_cast<std::uint32_t>(next));
+                queue.Push(reached + estimate(nx, ny, next), static_cast<std::uint32_t>(next));
               }
             });
   }

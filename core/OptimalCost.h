@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/CheapestLandmarks.h"
 #include "core/CostBuckets.h"
 #include "core/Moves.h"
 #include "core/SearchState.h"
@@ -63,10 +64,17 @@ class CheapestCosts {
   template <typename Offered>
   void Settle(const World& world, std::int64_t sx, std::int64_t sy, std::optional<CellRef> target,
               Offered&& offered);
+  // The estimate a run settles cells in the order of their cost plus: (x, y, map index) to
+  // the least cost on an open grid to `target`, or the landmarks' bound where larger; 0
+  // without a target.
+  auto EstimateOf(const World& world, std::optional<CellRef> target, std::size_t startIndex) const;
   // The cost of every cell back to none, the storage kept.
   void ResetCosts(const World& world);
   // A bit for each move of the pattern that the cell offers, per map index.
   void MarkOfferedSteps(const World& world);
+  // The landmarks' costs over those steps, measured once they have served a few runs: they
+  // cost a few searches of the whole maps, which a run of many lines on one map repays.
+  void MeasureLandmarksWhenDue(const World& world, std::int64_t tx, std::int64_t ty);
 
   std::int64_t stride_ = 0;          // the rows of the world's maps
   CellArea area_;                    // their cells
@@ -79,6 +87,8 @@ class CheapestCosts {
   CostBuckets<2 * DiagonalCost> queue_{0};
   std::int64_t stepsMode_ = 0;  // the pattern and grid that `steps_` holds the steps of
   CellArea stepsGrid_;
+  CheapestLandmarks landmarks_;  // over `steps_`; none until measured
+  std::uint32_t runsOnSteps_ = 0;
 };
 
 }  // namespace quillfen

@@ -192,6 +192,79 @@ TEST(OctileCost, IsDijkstrasCostToTheLastBit) {
   EXPECT_GT(none, 0u);  // walls and walled-in ends on the densest map
 }
 
+// Corridors one cell wide carved depth first between the cells of even column and row, with
+// `openings` cells more made free at random, where diagonals and loops appear; and a walled-in
+// room in the last rows, an area of its own, whatever the corridors left there.
+OctileGrid MazeGrid(std::int64_t width, std::int64_t height, int openings,
+                    std::mt19937_64& random) {
+  OctileGrid grid{width, height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), 0)};
+  const auto cell = [&grid](std::int64_t x, std::int64_t y) -> std::uint8_t& {
+    return grid.Free[static_cast<std::size_t>(y * grid.Width + x)];
+  };
+  std::vector<std::pair<std::int64_t, std::int64_t>> stack = {{0, 0}};
+  cell(0, 0) = 1;
+  while (!stack.empty()) {
+    const auto [x, y] = stack.back();
+    std::vector<std::pair<std::int64_t, std::int64_t>> next;
+    for (const auto& [dx, dy] : {std::pair{2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
+      if (grid.IsFree(x + dx, y + dy) || x + dx < 0 || y + dy < 0 || x + dx >= width ||
+          y + dy >= height - 4) {
+        continue;
+      }
+      next.emplace_back(x + dx, y + dy);
+    }
+    if (next.empty()) {
+      stack.pop_back();
+      continue;
+    }
+    const auto [nx, ny] =
+        next[std::uniform_int_distribution<std::size_t>(0, next.size() - 1)(random)];
+    cell((x + nx) / 2, (y + ny) / 2) = 1;
+    cell(nx, ny) = 1;
+    stack.emplace_back(nx, ny);
+  }
+  for (int i = 0; i < openings; ++i) {
+    cell(std::uniform_int_distribution<std::int64_t>(0, width - 1)(random),
+         std::uniform_int_distribution<std::int64_t>(0, height - 5)(random)) = 1;
+  }
+  for (std::int64_t x = 1; x < width - 1; ++x) cell(x, height - 2) = 1;
+  return grid;
+}
+
+// On mazes, where the search's estimate comes from landmarks measured once the grid has
+// served a few calls, the cost is still Dijkstra's to the last bit, between any two cells of
+// the corridors, and none between them and the room apart.
+TEST(OctileCost, KeepsDijkstrasCostOnMazes) {
+  std::mt19937_64 random(41);
+  OctileCostSearch search;
+  for (const auto& [width, height, openings] :
+       {std::tuple{41, 35, 0}, std::tuple{41, 35, 40}, std::tuple{60, 25, 150}}) {
+    const OctileGrid grid = MazeGrid(width, height, openings, random);
+    const auto any = [&](std::int64_t size) {
+      return std::uniform_int_distribution<std::int64_t>(0, size - 1)(random);
+    };
+    for (int start = 0; start < 6; ++start) {
+      std::int64_t sx = any(width), sy = any(height);
+      if (start == 0) sx = 1, sy = height - 2;  // in the room
+      if (!grid.IsFree(sx, sy)) continue;
+      const std::vector<double> costs = DijkstraCosts(grid, sx, sy);
+      for (int goal = 0; goal < 30; ++goal) {
+        const std::int64_t gx = any(width), gy = any(height);
+        if (!grid.IsFree(gx, gy)) continue;
+        const double expected = costs[static_cast<std::size_t>(gy * width + gx)];
+        const std::optional<double> got = search.Cost(grid, sx, sy, gx, gy);
+        ASSERT_EQ(got.has_value(), !std::isinf(expected))
+            << sx << " " << sy << " " << gx << " " << gy;
+        if (got) {
+          EXPECT_EQ(BitsOf(*got), BitsOf(expected)) << *got << " against " << expected << " from "
+                                                    << sx << " " << sy << " to " << gx << " " << gy;
+        }
+      }
+    }
+  }
+}
+
 TEST(OctileCost, LengthsAgreeWithinTheBenchmarksTolerance) {
   EXPECT_TRUE(LengthAgrees("14.24264069", 14.242640687));
   EXPECT_TRUE(LengthAgrees("14.247", 14.242640687));

@@ -337,5 +337,41 @@ TEST(OptimalCost, SettledAgainIsSettledAfresh) {
   }
 }
 
+// On a maze, where a run to the target estimates by landmarks once the steps have served a
+// few runs, each of many runs gives the target the least cost and any cell its least or none:
+// under each pattern, from starts beyond the grid and on walls too.
+TEST(OptimalCost, SettledAgainOnAMazeToTheTargetKeepsTheLeastCosts) {
+  CheapestCosts kept;
+  Random random(77);
+  auto world = std::make_unique<World>();
+  InitialiseDefaultState(*world);
+  ChangeFieldSize(world->State, 3);
+  FillMaze(*world, random);
+  const AppState& s = world->State;
+  for (std::int64_t direction = 0; direction < 4; ++direction) {
+    world->State.DirectionMode = direction;
+    for (int line = 0; line < 24; ++line) {
+      const std::int64_t sx = Uniform(random, 0, s.Columns);
+      const std::int64_t sy = Uniform(random, 0, s.Rows);
+      const std::int64_t tx = Uniform(random, 0, s.Columns);
+      const std::int64_t ty = Uniform(random, 0, s.Rows);
+      SCOPED_TRACE("directions " + std::to_string(direction) + ", line " + std::to_string(line));
+      kept.SettleAgain(*world, sx, sy, tx, ty, CheapestCosts::Reach::Target);
+      const CheapestCosts full(*world, sx, sy);
+      EXPECT_EQ(kept.At(tx, ty), full.At(tx, ty));
+      std::int64_t differing = 0;
+      for (std::int64_t x = 0; x < MapColumns; ++x) {
+        for (std::int64_t y = 0; y < MapRows; ++y) {
+          const auto cost = kept.At(x, y);
+          if (cost && cost != full.At(x, y) && ++differing == 1) {
+            ADD_FAILURE() << "another cost at " << x << "," << y;
+          }
+        }
+      }
+      EXPECT_EQ(differing, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillfen
