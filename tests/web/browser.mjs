@@ -58,6 +58,19 @@ export async function waitForFrames(page, count, after = 0) {
       [after + count], { timeout: 30000 });
 }
 
+// A click at a point of the page's client area, in the desktop window's coordinates.
+export async function clickClient(page, x, y) {
+  const box = await page.locator("#client").boundingBox();
+  await page.mouse.click(box.x + x, box.y + y);
+}
+
+// Saves the download that `action` starts as `file`; returns the name the page offered.
+export async function downloadOf(page, action, file) {
+  const [saved] = await Promise.all([page.waitForEvent("download"), action()]);
+  await saved.saveAs(file);
+  return saved.suggestedFilename();
+}
+
 // Lets a few frames pass, so what the page was told has reached the program and the canvas.
 export async function settle(page, frames = 3) {
   await waitForFrames(page, frames, await frameCount(page));

@@ -7,26 +7,21 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { openSite, settle } from "./browser.mjs";
+import { clickClient, downloadOf, openSite, settle } from "./browser.mjs";
 import { Scenes, check, finish } from "./scene.mjs";
 
 const [site, solver, work] = process.argv.slice(2);
 const scenes = new Scenes(solver, work);
 const browser = await openSite(site);
 
-async function clickClient(page, x, y) {
-  const box = await page.locator("#client").boundingBox();
-  await page.mouse.click(box.x + x, box.y + y);
+async function clickAndSettle(page, x, y) {
+  await clickClient(page, x, y);
   await settle(page);
 }
 const exportButton = (page, text) =>
   page.locator("#inspector-exports button", { hasText: text });
-async function download(page, text, file) {
-  const [saved] = await Promise.all([page.waitForEvent("download"),
-                                     exportButton(page, text).click()]);
-  await saved.saveAs(file);
-  return saved.suggestedFilename();
-}
+const download = (page, text, file) =>
+  downloadOf(page, () => exportButton(page, text).click(), file);
 // What the solver writes of `map` with `option FILE`.
 function solverFile(map, option, name) {
   const file = join(work, name);
@@ -44,7 +39,7 @@ try {
   const page = await browser.page();
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"],
                                         { origin: browser.address });
-  await clickClient(page, 960, 720);  // "Inspector…"
+  await clickAndSettle(page, 960, 720);  // "Inspector…"
   await exportButton(page, "Export Steps…").click();
   await settle(page);
   const problem = await page.textContent("#messages .message .text");
@@ -53,7 +48,7 @@ try {
 
   await page.setInputFiles("#open-map", map);
   await settle(page, 4);
-  await clickClient(page, 910, 120);  // "Find Path!"
+  await clickAndSettle(page, 910, 120);  // "Find Path!"
   await page.click("#replay-bar [data-request=first]");  // the exports are of the whole search
   await settle(page);
   const buttons = await page.$$eval("#inspector-exports button", (all) => all.map((b) => b.textContent));

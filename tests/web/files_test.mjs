@@ -4,28 +4,22 @@
 import { execFileSync, spawnSync } from "node:child_process";
 import { join } from "node:path";
 import { writeFileSync } from "node:fs";
-import { decodePng, differingPixels, openSite, settle } from "./browser.mjs";
+import {
+  clickClient, decodePng, differingPixels, downloadOf, openSite, settle,
+} from "./browser.mjs";
 import { Park, Scenes, check, finish } from "./scene.mjs";
 
 const [site, solver, work] = process.argv.slice(2);
 const scenes = new Scenes(solver, work);
 const browser = await openSite(site);
 
-async function clickClient(page, x, y) {
-  const box = await page.locator("#client").boundingBox();
-  await page.mouse.click(box.x + x, box.y + y);
-}
 async function openThrough(page, file) {
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"),
                                        clickClient(page, 860, 685)]);  // "Open Map…"
   await chooser.setFiles(file);
   await settle(page, 4);
 }
-async function download(page, x, y, file) {
-  const [saved] = await Promise.all([page.waitForEvent("download"), clickClient(page, x, y)]);
-  await saved.saveAs(file);
-  return saved.suggestedFilename();
-}
+const download = (page, x, y, file) => downloadOf(page, () => clickClient(page, x, y), file);
 const report = (map) => execFileSync(solver, [map], { cwd: work, encoding: "utf8" });
 
 try {
