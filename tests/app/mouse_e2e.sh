@@ -81,7 +81,7 @@ problem=$(wait_for_window 'Quillfen: problem')
 if [ -n "$problem" ]; then
   ok "a malformed map shows a problem dialog"
   import -window root "$work/problem.png"
-  xdotool windowactivate --sync "$problem" 2>/dev/null
+  activate_window "$problem"
   xdotool key Return
   sleep 0.5
 else
@@ -120,15 +120,15 @@ compare_scene key_tap 16 "$work/tapped.map" --lines
 # A key already held when the window becomes active: pressed while another window was
 # active, it acts once the program's window is active again.
 open_other_window 200x200+0+0
-xdotool windowactivate --sync "$other" 2>/dev/null
+activate_window "$other"
 point_cell 31 20 16
 xdotool keydown w
 sleep 0.3
-xdotool windowactivate --sync "$window" 2>/dev/null
+activate_window "$window"
 sleep 0.4
 xdotool keyup w
 close_other_window
-xdotool windowactivate --sync "$window" 2>/dev/null
+activate_window "$window"
 park
 write_map "$work/held.map" 16 3 0 4 4 40 30 20 10 20 11 20 12 20 13 20 14 21 14 22 14 30 20 31 20
 compare_scene key_held_at_activation 16 "$work/held.map" --lines
@@ -151,7 +151,7 @@ dismiss_dialog() {
   local dialog
   dialog=$(wait_for_window "$1")
   [ -n "$dialog" ] || { fail "no '$1' dialog appeared"; return 1; }
-  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  activate_window "$dialog"
   xdotool key Return
   # A dialog at start-up comes before the first frame, which centres the window afresh.
   sleep 1

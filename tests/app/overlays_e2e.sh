@@ -32,7 +32,7 @@ open_inspector
 [ -n "$inspector" ] || { fail "I opened no inspector"; exit 1; }
 # Beside the panel, so the scene stays in view.
 xdotool windowmove --sync "$inspector" $((wx + 1130)) 0 2>/dev/null
-xdotool windowactivate --sync "$inspector" 2>/dev/null
+activate_window "$inspector"
 sleep 0.3
 xdotool key Home Right Right
 compare_scene state2 32 "$work/closed.map" --stop-after 2
@@ -54,7 +54,7 @@ compare_scene none_again 32 "$work/closed.map"
 toggle n
 compare_scene region_again 32 "$work/closed.map" --reached
 close_inspector
-xdotool windowactivate --sync "$window" 2>/dev/null
+activate_window "$window"
 park
 compare_scene closed 32 "$work/closed.map"
 

@@ -78,7 +78,7 @@ try_screen() {
       fail "1920x1080: the inspector is ${cw}x$ch"
   fi
 
-  xdotool windowactivate --sync "$inspector" 2>/dev/null
+  activate_window "$inspector"
   sleep 0.2
   xdotool key Left
   caption_is "${width}x$height, a state before the end" "Quillfen $em_dash state $((last - 1)) of $last"
@@ -91,7 +91,7 @@ try_screen() {
     point $park_x $park_y
     compare_scene "typed-${width}x$height" 32 "$work/default.map" --lines --stop-after 3
   fi
-  xdotool windowactivate --sync "$inspector" 2>/dev/null
+  activate_window "$inspector"
   xdotool key End
   caption_is "${width}x$height, at the end" "Quillfen"
 
@@ -109,7 +109,7 @@ try_manners() {
   viewable "$inspector" && ok "I brings a minimised inspector back" ||
     fail "I leaves the inspector minimised"
   # Behind the main window, then brought to the front by I.
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  activate_window "$window"
   sleep 0.3
   on_top "$window" || fail "the main window did not come to the front"
   open_inspector
@@ -122,7 +122,7 @@ try_manners() {
   sleep 0.3
   frame_of "$inspector"
   local moved_x=$cx moved_y=$cy
-  xdotool windowactivate --sync "$inspector" 2>/dev/null
+  activate_window "$inspector"
   xdotool key alt+F4
   sleep 0.4
   viewable "$inspector" && fail "Alt+F4 did not close the inspector"
@@ -158,9 +158,9 @@ try_manners() {
     ok "the cell panel follows the pointer over the scene" ||
     fail "the cell panel does not follow the pointer over the scene"
   # Two points of the verdict's line, over different cells of the scene below.
-  xdotool mousemove --sync $((cx + 300)) $((cy + 88))
+  move_pointer $((cx + 300)) $((cy + 88))
   shot_inspector over_inspector_a
-  xdotool mousemove --sync $((cx + 420)) $((cy + 88))
+  move_pointer $((cx + 420)) $((cy + 88))
   shot_inspector over_inspector_b
   [ "$(compare -metric AE "$work/over_inspector_a.png" "$work/over_inspector_b.png" null: 2>&1)" = 0 ] &&
     ok "the cell panel ignores the pointer over the inspector" ||

@@ -63,7 +63,7 @@ scene_is() {
 }
 guess_in_scene() {
   # The click that brings the main window forward is not one the program sees.
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  activate_window "$window"
   sleep 0.4
   point_cell "$1" "$2" $size
   xdotool click 1
@@ -75,7 +75,7 @@ park
 open_inspector
 [ -n "$inspector" ] || { fail "I opened no inspector"; exit 1; }
 xdotool windowmove --sync "$inspector" $((wx + 810)) "$wy" 2>/dev/null
-xdotool windowactivate --sync "$inspector" 2>/dev/null
+activate_window "$inspector"
 sleep 0.3
 xdotool key alt+p
 sleep 0.4
@@ -94,7 +94,7 @@ scene_is right_guess 2 "$n2x" "$n2y"
 # The inspector's look for the eye: answer, score, step.
 save_window_picture "$inspector" inspector
 
-xdotool windowactivate --sync "$inspector" 2>/dev/null
+activate_window "$inspector"
 sleep 0.3
 xdotool key alt+p
 sleep 0.4

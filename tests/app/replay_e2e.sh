@@ -42,7 +42,7 @@ else
   ok "I opens the inspector"
   # Beside the scene, over the panel, so the scene stays in view.
   xdotool windowmove --sync "$inspector" $((wx + 810)) "$wy" 2>/dev/null
-  xdotool windowactivate --sync "$inspector" 2>/dev/null
+  activate_window "$inspector"
   sleep 0.3
   xdotool key Home
   compare_scene first 32 "$work/default.map" --lines --stop-after 0
@@ -55,7 +55,7 @@ else
   # Closing the inspector leaves the main window's replayed state as it is.
   close_inspector
   xdotool search --onlyvisible --name '^Quillfen Inspector$' >/dev/null && fail "the inspector did not close"
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  activate_window "$window"
   point $park_x $park_y
   compare_scene after_close 32 "$work/default.map" --lines --stop-after $((last - 1))
 fi

@@ -27,7 +27,7 @@ shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 question_over() { shown "$1" | grep -vx "$dialog" | head -1; }
 # answer WINDOW KEY: y or n, the answer's shortcut.
 answer() {
-  xdotool windowactivate --sync "$1" 2>/dev/null
+  activate_window "$1"
   sleep 0.2
   xdotool key "$2"
   sleep 0.8
@@ -37,7 +37,7 @@ cancel_dialogs() {
   local question
   question=$(question_over "$1")
   [ -n "$question" ] && answer "$question" n
-  shown "$1" >/dev/null && { xdotool windowactivate --sync "$dialog" 2>/dev/null; xdotool key Escape; sleep 0.5; }
+  shown "$1" >/dev/null && { activate_window "$dialog"; xdotool key Escape; sleep 0.5; }
 }
 # press_button X Y: a click on a panel button, from the parked pointer (a pointer moved to
 # where it already is never tells that it has arrived).

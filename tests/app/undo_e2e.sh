@@ -113,7 +113,7 @@ compare_scene open_redone 16 "$work/maps/other.map" --lines
 click 960 720  # "Inspector…"
 inspector=$(wait_for_window 'Quillfen Inspector')
 if [ -n "$inspector" ]; then
-  xdotool windowactivate --sync "$inspector" 2>/dev/null
+  activate_window "$inspector"
   sleep 0.3
   chord ctrl+z
   close_inspector
@@ -122,7 +122,7 @@ else
 fi
 click 860 685  # "Open Map…", answered with the chord and then Escape
 if dialog=$(wait_for_window 'Open Map') && [ -n "$dialog" ]; then
-  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  activate_window "$dialog"
   sleep 0.3
   chord ctrl+z
   xdotool key Escape
@@ -130,13 +130,13 @@ if dialog=$(wait_for_window 'Open Map') && [ -n "$dialog" ]; then
 else
   fail "no 'Open Map' dialog appeared"
 fi
-xdotool windowactivate --sync "$window" 2>/dev/null
+activate_window "$window"
 park
 compare_scene chords_elsewhere_undo_nothing 16 "$work/maps/other.map" --lines
 
 # --- the click that brings the window forward -----------------------------------------------
 open_other_window 200x200+0+0
-xdotool windowactivate --sync "$other" 2>/dev/null
+activate_window "$other"
 sleep 0.3
 point_cell 30 20 16
 xdotool click 1

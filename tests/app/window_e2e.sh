@@ -81,7 +81,7 @@ screenshot covered
 covered=$(compare -metric AE "$work/covered.png" "$work/start_key.png" null: 2>&1)
 [ "$covered" != 0 ] || fail "the covering window did not show"
 close_other_window
-xdotool windowactivate --sync "$window" 2>/dev/null
+activate_window "$window"
 compare_scene repainted 36 "$work/start36.map" --grid --values --no-lines
 
 click 917 457  # "Show Lines" on again

@@ -101,7 +101,7 @@ else
   sleep 0.5
   xdotool search --onlyvisible --name '^Quillfen Inspector$' >/dev/null &&
     fail "the destroyed inspector is still shown"
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  activate_window "$window"
   xdotool key i
   again=$(wait_for_window 'Quillfen Inspector')
   [ -n "$again" ] && [ "$again" != "$inspector" ] &&

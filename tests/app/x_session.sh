@@ -75,6 +75,13 @@ launch_program() {
     </dev/null >"$work/program.out" 2>"$work/program.err" &
   app_pid=$!
 }
+# activate_window WINDOW: makes it the active window. xdotool's --sync waits for the active
+# window to change, 15 s in vain when WINDOW is active already or a modal dialog of the
+# program keeps it from becoming so; a few seconds are plenty for a change that comes.
+activate_window() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] ||
+    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null
+}
 start_program() {
   launch_program "$@"
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillfen$' | head -1)
@@ -85,7 +92,7 @@ start_program() {
   done
   # The program cuts and centres the window once the frame is known.
   sleep 1
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  activate_window "$window"
   measure_window
 }
 # client_geometry WINDOW: its client area's screen position and size, "X Y WIDTH HEIGHT".
@@ -120,7 +127,7 @@ wait_for_exit() {
 
 # expect_escape_ends WHAT: Escape in the main window ends the program with status 0.
 expect_escape_ends() {
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  activate_window "$window"
   xdotool keydown Escape
   sleep 0.2
   wait_for_exit
@@ -159,7 +166,7 @@ hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3; }
 # none appeared).
 inspector=
 open_inspector() {
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  activate_window "$window"
   park
   hold_key i
   inspector=$(wait_for_window 'Quillfen Inspector')
@@ -190,8 +197,15 @@ close_other_window() {
   other_pid=
 }
 
+# move_pointer X Y: the pointer to a screen position. xdotool's --sync waits for the pointer to
+# move, up to 15 s in vain when it stands there already.
+move_pointer() {
+  local at
+  at=$(xdotool getmouselocation 2>/dev/null | sed -n 's/^x:\([0-9-]*\) y:\([0-9-]*\) .*/\1 \2/p')
+  [ "$at" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
 # Pointer in client coordinates, and in the middle of a cell at a cell size.
-point() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)); }
+point() { move_pointer $((wx + $1)) $((wy + $2)); }
 point_cell() { point $(($1 * $3 + $3 / 2)) $(($2 * $3 + $3 / 2)); }
 click() { point "$1" "$2"; xdotool click 1; sleep 0.3; }
 
@@ -221,7 +235,7 @@ type_into_dialog() {
   # Typed slowly and given time to settle, since the dialog's completer follows every key.
   # (A name typed for a file in the folder the dialog shows is taken by the completer, so the
   # maps to open lie in folders of their own.)
-  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  activate_window "$dialog"
   sleep 0.3
   xdotool type --delay 40 "$2"
   sleep 0.6
