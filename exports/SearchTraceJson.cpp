@@ -66,7 +66,7 @@ class TraceEvents {
     text_ += "}";
   }
 
-  void AddRecord(std::string_view type, const SheetRecord& record, std::string_view extra = {}) {
+  void AddRecord(std::string_view type, const ListRow& record, std::string_view extra = {}) {
     Add(type, record.Cell, record.Parent, record.F, record.G, record.H, extra);
   }
 
@@ -95,10 +95,10 @@ std::string SearchTraceJson(const World& world) {
   TraceEvents events;
   events.AddRecord("source", sheet.Closed.front());
   events.Add("destination", {s.TargetX, s.TargetY}, {}, 0, 0, 0);
-  const SheetRecord* target = nullptr;
+  const ListRow* target = nullptr;
   std::size_t offer = 0;
   std::int64_t expansion = 0;
-  for (const SheetRecord& record : sheet.Closed) {
+  for (const ListRow& record : sheet.Closed) {
     if (record.Cell == CellRef{s.TargetX, s.TargetY} && record.Origin != ClosedOrigin::Start) {
       target = &record;
     }

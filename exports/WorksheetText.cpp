@@ -29,7 +29,7 @@ struct Values {
   std::string insertion, f, g, h, parentX, parentY, how;
 };
 
-Values ValuesOf(const SheetRecord& record) {
+Values ValuesOf(const ListRow& record) {
   Values values{std::to_string(record.Insertion),
                 std::to_string(record.F),
                 std::to_string(record.G),
@@ -102,12 +102,12 @@ std::string ParentWords(const Values& values) {
   return values.parentX.empty() ? "" : "(" + values.parentX + ", " + values.parentY + ")";
 }
 
-std::string ParentCell(const SheetRecord& record, SheetStyle style) {
+std::string ParentCell(const ListRow& record, SheetStyle style) {
   if (style.Blank) return "";
   return record.Parent.Valid() ? CellWords(record.Parent) : "-";
 }
 
-void AppendRecordTable(const std::vector<SheetRecord>& records, bool closed, SheetStyle style,
+void AppendRecordTable(const std::vector<ListRow>& records, bool closed, SheetStyle style,
                        std::string& out) {
   if (records.empty()) {
     out += "(empty)\n\n";
@@ -119,7 +119,7 @@ void AppendRecordTable(const std::vector<SheetRecord>& records, bool closed, She
     AppendTableHead({"#", "insertion", "cell", "F", "G", "H", "parent"}, out);
   }
   for (std::size_t i = 0; i < records.size(); ++i) {
-    const SheetRecord& record = records[i];
+    const ListRow& record = records[i];
     const Values values = style.Blank ? Values{} : ValuesOf(record);
     const std::string index = std::to_string(i);
     const std::string cell = CellWords(record.Cell);
@@ -176,7 +176,7 @@ std::string MarkdownSheetHeading(const std::string& title, const AppState& state
 
 void AppendMarkdownSheet(const StateSheet& sheet, SheetStyle style, std::string& out) {
   out += "## State " + std::to_string(sheet.State) + "\n\n";
-  const SheetRecord& expanded = sheet.Expanded;
+  const ListRow& expanded = sheet.Expanded;
   const Values node = style.Blank ? Values{} : ValuesOf(expanded);
   out += "Node expanded:\n\n";
   AppendTableHead({"insertion", "cell", "F", "G", "H", "parent", "how"}, out);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Comparison.h"
+#include "core/ListRows.h"
 #include "core/SearchState.h"
 #include "core/World.h"
-#include "inspector/ListRow.h"
 #include "inspector/Prediction.h"
 #include "inspector/StepDetail.h"
 
@@ -46,15 +46,6 @@ struct InspectorContent {
 
 // "State k of E".
 std::string StateText(std::int64_t shown, std::int64_t last);
-
-// The open list in list order, each record with its insertion number from the trace.
-std::vector<ListRow> OpenRows(const World& world, const SearchTrace& trace);
-// The closed list in list order, with insertion numbers and how each record got there.
-std::vector<ListRow> ClosedRows(const World& world, const SearchTrace& trace);
-// `rows`, the closed rows of another state of the same search, made those of the world's state:
-// a search only ever appends to its closed list, so the rows of a state are the first rows of
-// every later state's, and only those beyond the shorter list need to be made.
-void FollowClosedRows(const World& world, const SearchTrace& trace, std::vector<ListRow>& rows);
 
 // The row of `open` on `next`, with why the search takes it: the lowest F, and among the
 // records sharing it the one inserted first. None when `next` is none.

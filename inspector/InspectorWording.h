@@ -20,6 +20,19 @@ namespace quillfen {
 inline constexpr std::array<int, 9> ReplaySpeeds = {1, 2, 5, 10, 25, 100, 500, 2000, 10000};
 inline constexpr std::size_t DefaultReplaySpeedIndex = 3;
 
+// The replay bar's step buttons in the order the bar shows them (first, back, forward, last),
+// each with its words and the sign it keeps where the bar is too narrow for the words; and the
+// play button's word while the replay plays or not.
+struct ReplayStepWords {
+  std::string_view Words;
+  std::string_view Sign;
+};
+inline constexpr std::array<ReplayStepWords, 4> ReplaySteps = {
+    {{"|< First", "|<"}, {"< Back", "<"}, {"Forward >", ">"}, {"Last >|", ">|"}}};
+constexpr std::string_view PlayButtonWord(bool playing) {
+  return playing ? "Pause" : "Play";
+}
+
 // The replay's speed as a choice of the speed box: "1 state/s", "10 states/s".
 std::string SpeedText(std::int64_t statesPerSecond);
 

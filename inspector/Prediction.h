@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "inspector/ListRow.h"
+#include "core/ListRows.h"
 #include "inspector/StepDetail.h"
 
 namespace quillfen {

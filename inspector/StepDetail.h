@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ListRows.h"
 #include "core/SearchState.h"
-#include "inspector/ListRow.h"
 #include "inspector/Replay.h"
 
 namespace quillfen {

@@ -128,14 +128,15 @@ QWidget* QtInspector::BuildReplayBar() {
   auto* rows = new QVBoxLayout(bar);
   rows->setContentsMargins(0, 0, 0, 0);
   auto* row = new QHBoxLayout;
-  stepButtons_ = {{{nullptr, QStringLiteral("|< First"), QStringLiteral("|<")},
-                   {nullptr, QStringLiteral("< Back"), QStringLiteral("<")},
-                   {nullptr, QStringLiteral("Forward >"), QStringLiteral(">")},
-                   {nullptr, QStringLiteral("Last >|"), QStringLiteral(">|")}}};
-  for (StepButton& step : stepButtons_) step.Button = MakeButton(step.Words, bar);
+  for (std::size_t i = 0; i < stepButtons_.size(); ++i) {
+    StepButton& step = stepButtons_[i];
+    step.Words = QString::fromLatin1(ReplaySteps[i].Words);
+    step.Sign = QString::fromLatin1(ReplaySteps[i].Sign);
+    step.Button = MakeButton(step.Words, bar);
+  }
   QPushButton* first = stepButtons_[0].Button;
   QPushButton* back = stepButtons_[1].Button;
-  playButton_ = MakeButton(QStringLiteral("Play"), bar);
+  playButton_ = MakeButton(QString::fromLatin1(PlayButtonWord(false)), bar);
   QPushButton* forward = stepButtons_[2].Button;
   QPushButton* last = stepButtons_[3].Button;
   speed_ = new QComboBox(bar);
@@ -354,7 +355,7 @@ void QtInspector::PresentReplay(const InspectorContent& content) {
     stateBox_->setValue(static_cast<int>(content.Shown));
   }
   SetSteadyText(*stateLabel_, QString::fromStdString(StateText(content.Shown, content.Last)));
-  playButton_->setText(content.Playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+  playButton_->setText(QString::fromLatin1(PlayButtonWord(content.Playing)));
 }
 
 void QtInspector::PresentLists(const InspectorContent& content) {

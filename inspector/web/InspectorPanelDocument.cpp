@@ -250,6 +250,16 @@ void OverlaySection(std::string& json) {
   json += "]},";
 }
 
+// The step buttons' words in the bar's order, as the desktop's buttons show them.
+void StepWords(std::string& json) {
+  json += "\"steps\":[";
+  for (std::size_t i = 0; i < ReplaySteps.size(); ++i) {
+    if (i > 0) json += ',';
+    json += JsonStringOfWindows1252(ReplaySteps[i].Words);
+  }
+  json += "],";
+}
+
 // The speed box's choices, each its words and its states per second, and the one it starts
 // at: the desktop's.
 void SpeedChoices(std::string& json) {
@@ -268,9 +278,12 @@ std::string InspectorPanelDocument(const InspectorContent& content, std::uint32_
   std::string json = "{";
   if ((parts & InspectorPartReplay) != 0) {
     json += "\"replay\":{";
-    if (parts == InspectorPartAll) SpeedChoices(json);
+    if (parts == InspectorPartAll) {
+      StepWords(json);
+      SpeedChoices(json);
+    }
     Field(json, "state", StateText(content.Shown, content.Last));
-    Field(json, "play", content.Playing ? "Pause" : "Play");
+    Field(json, "play", PlayButtonWord(content.Playing));
     json += "\"shown\":" + std::to_string(content.Shown) +
             ",\"last\":" + std::to_string(content.Last) + "},";
   }

@@ -41,6 +41,9 @@ try {
 
   await clickClient(page, 960, 720);  // "Inspector…"
   check(await page.isVisible("#inspector"), "Inspector… shows the panel beside the scene");
+  const barWords = await page.$$eval("#replay-bar button", (buttons) => buttons.map((b) => b.textContent));
+  check(barWords.join(" / ") === "|< First / < Back / Play / Forward > / Last >|",
+        `the replay bar's buttons carry the desktop's words: ${barWords.join(" / ")}`);
   await page.focus("#inspector");
   await page.keyboard.press("Home");
   await settle(page);

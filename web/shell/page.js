@@ -418,6 +418,12 @@ const quillfenPage = (() => {
     if (document_.open) inspector.hidden = false;
     if (document_.replay) {
       const replay = document_.replay;
+      if (replay.steps) {
+        const requests = ["first", "back", "forward", "last"];
+        replay.steps.forEach((words, i) => {
+          document.querySelector(`#replay-bar button[data-request="${requests[i]}"]`).textContent = words;
+        });
+      }
       if (replay.speeds && speed.options.length === 0) {
         for (const [text, value] of replay.speeds) speed.add(new Option(text, String(value)));
         speed.selectedIndex = replay.speed;
