@@ -50,6 +50,14 @@ inline constexpr std::string_view NoStepHeading = "The step: none before a searc
 inline constexpr std::string_view TiesSwitchLabel = "&Ties";
 inline constexpr std::string_view OverestimatesSwitchLabel = "&Overestimates";
 inline constexpr std::string_view NoPathSwitchLabel = "&No path: the region reached";
+// What each overlay switch draws, shown when the pointer rests on it.
+inline constexpr std::string_view TiesSwitchTip =
+    "Every open record sharing the lowest F, the one chosen next apart";
+inline constexpr std::string_view OverestimatesSwitchTip =
+    "Every cell whose H is above its least remaining cost to the target";
+inline constexpr std::string_view NoPathSwitchTip =
+    "For a search without a path: where it got to, the walls that stopped it and where a "
+    "cut-off search fell behind";
 inline constexpr std::string_view PredictSwitchLabel = "&Predict";
 inline constexpr std::string_view ValuesSwitchLabel = "Also F, G and &H";
 inline constexpr std::string_view StartAgainLabel = "Start again";

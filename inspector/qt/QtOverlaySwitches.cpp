@@ -54,18 +54,12 @@ QtOverlaySwitches::QtOverlaySwitches(InspectorSession& session, QWidget* parent)
   auto* title = new QLabel(QStringFromWindows1252(OverlaysTitle), this);
   row->addWidget(title);
   secondRow->addSpacing(title->sizeHint().width() + row->spacing());
-  ties_ = MakeSwitch(QStringFromWindows1252(TiesSwitchLabel),
-                     QStringLiteral("Every open record sharing the lowest F, the one chosen next "
-                                    "apart"),
-                     this);
+  ties_ =
+      MakeSwitch(QStringFromWindows1252(TiesSwitchLabel), QString::fromLatin1(TiesSwitchTip), this);
   overestimates_ = MakeSwitch(QStringFromWindows1252(OverestimatesSwitchLabel),
-                              QStringLiteral("Every cell whose H is above its least remaining "
-                                             "cost to the target"),
-                              this);
+                              QString::fromLatin1(OverestimatesSwitchTip), this);
   noPath_ = MakeSwitch(QStringFromWindows1252(NoPathSwitchLabel),
-                       QStringLiteral("For a search without a path: where it got to, the walls "
-                                      "that stopped it and where a cut-off search fell behind"),
-                       this);
+                       QString::fromLatin1(NoPathSwitchTip), this);
   for (QCheckBox* box : {ties_, overestimates_, noPath_}) {
     (box == noPath_ ? secondRow : row)->addWidget(box);
     connect(box, &QCheckBox::toggled, this, [this] { Apply(); });

@@ -183,11 +183,12 @@ void StepSection(std::string& json, const StepDetail& step) {
 // request it sends with " 1" or " 0" appended, whether it is ticked (left as the page has it
 // when none) and whether it may be used.
 void Switch(std::string& json, std::string_view label, std::string_view request,
-            std::optional<bool> on, bool enabled) {
+            std::optional<bool> on, bool enabled, std::string_view tip = {}) {
   json +=
       "[" + JsonStringOfWindows1252(WithoutShortcutMark(label)) + "," + JsonString(request) + ",";
   json += on ? (*on ? "true" : "false") : "null";
-  json += enabled ? ",true]" : ",false]";
+  json += enabled ? ",true," : ",false,";
+  json += JsonStringOfWindows1252(tip) + "]";
 }
 
 // The records the step inserts, each with its F, G and H to be typed; "key" changes when
@@ -233,11 +234,12 @@ void OverlaySection(std::string& json) {
   Field(json, "id", "overlays");
   Field(json, "title", OverlaysTitle);
   json += "\"switches\":[";
-  Switch(json, TiesSwitchLabel, "overlay ties", std::nullopt, true);
+  Switch(json, TiesSwitchLabel, "overlay ties", std::nullopt, true, TiesSwitchTip);
   json += ',';
-  Switch(json, OverestimatesSwitchLabel, "overlay overestimates", std::nullopt, true);
+  Switch(json, OverestimatesSwitchLabel, "overlay overestimates", std::nullopt, true,
+         OverestimatesSwitchTip);
   json += ',';
-  Switch(json, NoPathSwitchLabel, "overlay no-path", std::nullopt, true);
+  Switch(json, NoPathSwitchLabel, "overlay no-path", std::nullopt, true, NoPathSwitchTip);
   json += R"j(],"legend":[)j";
   const std::vector<LegendLine> lines = MarkLegendLines();
   for (std::size_t i = 0; i < lines.size(); ++i) {

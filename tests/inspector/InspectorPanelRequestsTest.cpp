@@ -75,7 +75,8 @@ TEST_F(InspectorPanelRequestsTest, APickSelectsOrGuessesAsThePredictModeSays) {
 
   Ask("predict 1");
   ASSERT_TRUE(session.Predicting());
-  EXPECT_NE(Document().find(R"j("switches":[["Predict","predict",true,true])j"), std::string::npos);
+  EXPECT_NE(Document().find(R"j("switches":[["Predict","predict",true,true,""])j"),
+            std::string::npos);
   Ask(Pick(next));
   EXPECT_EQ(session.Content().Shown, 3);
   EXPECT_EQ(session.Content().Predict.Score, ScoreText(1, 1));
@@ -115,7 +116,10 @@ TEST_F(InspectorPanelRequestsTest, EachOverlaySwitchKeepsTheOthers) {
   EXPECT_EQ(session.Overlays().Switches(), expected);
   EXPECT_FALSE(ApplyInspectorRequest("overlay walls 1", session));
   EXPECT_FALSE(ApplyInspectorRequest("predict", session));
-  EXPECT_NE(Document().find(R"j(["Ties","overlay ties",null,true])j"), std::string::npos);
+  EXPECT_NE(
+      Document().find(
+          R"j(["Ties","overlay ties",null,true,"Every open record sharing the lowest F, the one chosen next apart"])j"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ try {
   await page.click("#replay-bar [data-request=first]");
   await page.click("#replay-bar [data-request=forward]");
   await page.click("#replay-bar [data-request=forward]");
+  const tiesTip = await page.$eval("#inspector-overlays input[data-request='overlay ties']",
+                                   (box) => box.parentElement.title);
+  check(tiesTip === "Every open record sharing the lowest F, the one chosen next apart",
+        `the ties switch says what it draws, as the desktop's tooltip does: "${tiesTip}"`);
   await page.check("#inspector-overlays input[data-request='overlay ties']");
   await settle(page, 3);
   await scenes.compare(page, "ties", map, ["--lines", "--stop-after", "2", "--ties"]);

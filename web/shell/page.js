@@ -285,10 +285,11 @@ const quillfenPage = (() => {
     const switches = data.switches || [];
     const buttons = data.buttons || [];
     section.controls.hidden = switches.length === 0 && buttons.length === 0;
-    for (const [label, request, on, enabled] of switches) {
+    for (const [label, request, on, enabled, tip] of switches) {
       let box = section.switches.get(request);
       if (!box) {
         const wrapper = document.createElement("label");
+        if (tip) wrapper.title = tip;
         box = document.createElement("input");
         box.type = "checkbox";
         box.dataset.request = request;
