@@ -1,51 +1,20 @@
 // Frames of the real main loop on the real back buffer and the toolkit's font, with scripted
-// input and a presenter that shows nothing (so the display's refresh does not pace them).
-// Run from a Release build.
+// input and a presenter that shows nothing (bench/app/ScriptedProgram.h). Run from a Release
+// build.
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 #include "app/Frame.h"
 #include "app/StartUpSequence.h"
-#include "exports/ScenePicture.h"
+#include "bench/app/ScriptedProgram.h"
 #include "platform/ControlIds.h"
-#include "platform/qt/QtPictureFacilities.h"
-#include "tests/doubles/RecordingMouse.h"
-#include "tests/doubles/ScriptedKeyboard.h"
-#include "tests/doubles/ScriptedPointer.h"
-#include "tests/doubles/ScriptedToolkit.h"
 
 namespace quillfen {
 namespace {
 
-// Fixed draws, so every run fills the same map.
-class SeededRandom final : public RandomSource {
- public:
-  std::int64_t RandomInt(std::int64_t n) override {
-    return std::uniform_int_distribution<std::int64_t>(0, n)(engine_);
-  }
-
- private:
-  std::mt19937_64 engine_{20240501};
-};
-
-struct RunningProgram {
-  QtPictureFacilities qt;
-  ScenePicture picture{qt.Text()};
-  ScriptedToolkit toolkit;
-  ScriptedKeyboard keyboard;
-  RecordingMouse mouse;
-  ScriptedPointer pointer{100, 70};
-  SeededRandom random;
-  std::unique_ptr<World> world = std::make_unique<World>();
-  Platform platform{toolkit, keyboard, mouse, pointer, picture.Surface(), random};
-  StatusLine status;
-
+struct RunningProgram : ScriptedProgram<> {
   RunningProgram() { RunStartUp(*world, platform); }
-  void Frame() {
-    if (RunFrame(*world, platform, status) != FrameOutcome::Continue) std::abort();
-  }
 };
 
 void BM_FrameWithoutRedraw(benchmark::State& run) {

@@ -9,38 +9,19 @@
 
 #include "app/Frame.h"
 #include "app/StartUpSequence.h"
+#include "bench/app/ScriptedProgram.h"
 #include "core/Grid.h"
 #include "core/MapEdits.h"
 #include "editing/StoredSearch.h"
-#include "exports/ScenePicture.h"
 #include "platform/ControlIds.h"
 #include "platform/Keyboard.h"
-#include "platform/qt/QtPictureFacilities.h"
-#include "tests/doubles/RecordingMouse.h"
-#include "tests/doubles/ScriptedKeyboard.h"
-#include "tests/doubles/ScriptedPointer.h"
 #include "tests/doubles/ScriptedRandom.h"
-#include "tests/doubles/ScriptedToolkit.h"
 
 namespace quillfen {
 namespace {
 
-struct RunningProgram {
-  QtPictureFacilities qt;
-  ScenePicture picture{qt.Text()};
-  ScriptedToolkit toolkit;
-  ScriptedKeyboard keyboard;
-  RecordingMouse mouse;
-  ScriptedPointer pointer{100, 70};  // over cell (3, 2) at cell size 32
-  ScriptedRandom random;
-  std::unique_ptr<World> world = std::make_unique<World>();
-  Platform platform{toolkit, keyboard, mouse, pointer, picture.Surface(), random};
-  StatusLine status;
-
+struct RunningProgram : ScriptedProgram<ScriptedRandom> {
   RunningProgram() { RunStartUp(*world, platform); }
-  void Frame() {
-    if (RunFrame(*world, platform, status) != FrameOutcome::Continue) std::abort();
-  }
   // The first frame walls the cell under the pointer; from then on W changes nothing.
   void HoldWOnAWall() {
     keyboard.Hold(KeyW);

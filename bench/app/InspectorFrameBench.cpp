@@ -14,25 +14,19 @@
 #include <array>
 #include <chrono>
 #include <memory>
-#include <random>
 #include <thread>
 #include <vector>
 
 #include "app/Frame.h"
 #include "app/StartUpSequence.h"
+#include "bench/app/ScriptedProgram.h"
 #include "core/Grid.h"
 #include "core/MapEdits.h"
-#include "exports/ScenePicture.h"
 #include "inspector/InspectorSession.h"
 #include "inspector/SearchJudge.h"
 #include "inspector/qt/QtInspector.h"
 #include "platform/ControlIds.h"
 #include "platform/Keyboard.h"
-#include "platform/qt/QtPictureFacilities.h"
-#include "tests/doubles/RecordingMouse.h"
-#include "tests/doubles/ScriptedKeyboard.h"
-#include "tests/doubles/ScriptedPointer.h"
-#include "tests/doubles/ScriptedToolkit.h"
 
 namespace quillfen {
 namespace {
@@ -40,35 +34,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto DisplayFrame = std::chrono::microseconds(16667);
 
-// Fixed draws, so every run fills the same map.
-class SeededRandom final : public RandomSource {
- public:
-  std::int64_t RandomInt(std::int64_t n) override {
-    return std::uniform_int_distribution<std::int64_t>(0, n)(engine_);
-  }
-
- private:
-  std::mt19937_64 engine_{20240501};
-};
-
 // The program as QtProgram assembles it, on scripted input and the real back buffer, with the
 // inspector's session judging on its worker as the program's does. The session's clock runs
 // one display frame per frame, so a playing replay advances as it would on the screen.
-struct InspectedProgram {
-  QtPictureFacilities qt;
-  ScenePicture picture{qt.Text()};
-  ScriptedToolkit toolkit;
-  ScriptedKeyboard keyboard;
-  RecordingMouse mouse;
-  ScriptedPointer pointer{100, 70};
-  SeededRandom random;
-  std::unique_ptr<World> world = std::make_unique<World>();
+struct InspectedProgram : ScriptedProgram<> {
   Clock::time_point now = Clock::now();
   InspectorSession session{[this] { return now; }, MakeWorkerJudge()};
   QtInspector window{session};
   std::array<FrameObserver*, 1> observers{&session};
-  Platform platform{toolkit, keyboard, mouse, pointer, picture.Surface(), random};
-  StatusLine status;
 
   explicit InspectedProgram(bool open) {
     platform.Observers = observers;

@@ -6,34 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 #include "app/Frame.h"
 #include "app/StartUpSequence.h"
+#include "bench/app/ScriptedProgram.h"
 #include "editing/MapHistory.h"
-#include "exports/ScenePicture.h"
 #include "platform/ControlIds.h"
-#include "platform/qt/QtPictureFacilities.h"
-#include "tests/doubles/RecordingMouse.h"
-#include "tests/doubles/ScriptedKeyboard.h"
-#include "tests/doubles/ScriptedPointer.h"
-#include "tests/doubles/ScriptedToolkit.h"
 
 namespace quillfen {
 namespace {
 
-// Fixed draws, so every run fills the same map.
-class SeededRandom final : public RandomSource {
- public:
-  std::int64_t RandomInt(std::int64_t n) override {
-    return std::uniform_int_distribution<std::int64_t>(0, n)(engine_);
-  }
-
- private:
-  std::mt19937_64 engine_{20240501};
-};
-
-struct RunningProgram {
+struct RunningProgram : ScriptedProgram<> {
   explicit RunningProgram(bool withHistory) {
     RunStartUp(*world, platform);
     if (withHistory) {
@@ -42,24 +25,11 @@ struct RunningProgram {
     }
     Frame();  // the first frame takes the track bar's position as its starting point
   }
-  void Frame() {
-    if (RunFrame(*world, platform, status) != FrameOutcome::Continue) std::abort();
-  }
   void Press(KeyPress chord) {
     keyboard.Press(chord);
     Frame();
   }
 
-  QtPictureFacilities qt;
-  ScenePicture picture{qt.Text()};
-  ScriptedToolkit toolkit;
-  ScriptedKeyboard keyboard;
-  RecordingMouse mouse;
-  ScriptedPointer pointer{100, 70};
-  SeededRandom random;
-  std::unique_ptr<World> world = std::make_unique<World>();
-  Platform platform{toolkit, keyboard, mouse, pointer, picture.Surface(), random};
-  StatusLine status;
   std::unique_ptr<MapHistory> history;
 };
 
