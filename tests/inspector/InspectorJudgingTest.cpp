@@ -9,8 +9,8 @@
 #include "core/WorldCopy.h"
 #include "inspector/InspectorSession.h"
 #include "inspector/SearchJudge.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/doubles/RecordingInspectorWindow.h"
+#include "tests/inspector/InspectedShellFixture.h"
 
 namespace quillfen {
 namespace {
@@ -44,13 +44,12 @@ class HeldJudge final : public SearchJudge {
   ComparisonScratch scratch_{1};
 };
 
-class InspectorJudgingTest : public ShellTest {
+class InspectorJudgingTest : public InspectedShellTest {
  protected:
+  InspectorJudgingTest()
+      : InspectedShellTest(&std::chrono::steady_clock::now, std::make_unique<HeldJudge>()) {}
   void SetUp() override {
-    ShellTest::SetUp();
-    session.AttachWindow(&window);
-    platform.Observers = observers;
-    Frames(1);
+    InspectedShellTest::SetUp();
     window.open = true;
   }
   void SearchAndShow() {
@@ -64,14 +63,7 @@ class InspectorJudgingTest : public ShellTest {
     Frames(1);
   }
 
-  RecordingInspectorWindow window;
-  HeldJudge* judge = nullptr;
-  InspectorSession session{&std::chrono::steady_clock::now, [this] {
-                             auto held = std::make_unique<HeldJudge>();
-                             judge = held.get();
-                             return held;
-                           }()};
-  std::array<FrameObserver*, 1> observers{&session};
+  HeldJudge* judge = static_cast<HeldJudge*>(givenJudge);
 };
 
 TEST_F(InspectorJudgingTest, ComputingIsShownUntilTheJudgementArrives) {

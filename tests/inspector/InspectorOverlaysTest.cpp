@@ -17,20 +17,14 @@
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
 #include "render/SearchOverlayMarks.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/doubles/RecordingInspectorWindow.h"
+#include "tests/inspector/InspectedShellFixture.h"
 
 namespace quillfen {
 namespace {
 
-class InspectorOverlaysTest : public ShellTest {
+class InspectorOverlaysTest : public InspectedShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    session.AttachWindow(&window);
-    platform.Observers = observers;
-    Frames(1);
-  }
   void Frame() {
     surface.Forget();
     ASSERT_EQ(RunFrame(world, platform, status), FrameOutcome::Continue);
@@ -70,10 +64,6 @@ class InspectorOverlaysTest : public ShellTest {
     if (overlays.Any()) DrawSearchOverlays(expected, world.State, overlays);
     return expected.Drawings();
   }
-
-  RecordingInspectorWindow window;
-  InspectorSession session;
-  std::array<FrameObserver*, 1> observers{&session};
 };
 
 TEST_F(InspectorOverlaysTest, TiesAreDrawnOverTheReplayedStateAsTheSolverDrawsThem) {

@@ -9,18 +9,16 @@
 #include "inspector/web/InspectorPanelDocument.h"
 #include "inspector/web/InspectorRequests.h"
 #include "inspector/web/JsonText.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/doubles/RecordingInspectorWindow.h"
+#include "tests/inspector/InspectedShellFixture.h"
 
 namespace quillfen {
 namespace {
 
-class InspectorPanelRequestsTest : public ShellTest {
+class InspectorPanelRequestsTest : public InspectedShellTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    session.AttachWindow(&window);
-    platform.Observers = observers;
+    InspectedShellTest::SetUp();
     toolkit.Click(FindPathButton);
     Frames(1);
     window.Open();
@@ -37,10 +35,6 @@ class InspectorPanelRequestsTest : public ShellTest {
     const InspectorContent& content = session.Content();
     return content.Open[content.Next->Row].Cell;
   }
-
-  RecordingInspectorWindow window;
-  InspectorSession session;
-  std::array<FrameObserver*, 1> observers{&session};
 };
 
 std::string Pick(CellRef cell) {

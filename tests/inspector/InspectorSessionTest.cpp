@@ -12,8 +12,8 @@
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
 #include "render/StatisticsLine.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/doubles/RecordingInspectorWindow.h"
+#include "tests/inspector/InspectedShellFixture.h"
 
 namespace quillfen {
 namespace {
@@ -47,14 +47,9 @@ std::vector<std::array<std::int32_t, 5>> Records(const NodeList& list) {
   return records;
 }
 
-class InspectorSessionTest : public ShellTest {
+class InspectorSessionTest : public InspectedShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    session.AttachWindow(&window);
-    platform.Observers = observers;
-    Frames(1);
-  }
+  InspectorSessionTest() : InspectedShellTest([this] { return now; }) {}
 
   FrameOutcome SessionFrame() {
     surface.Forget();
@@ -112,9 +107,6 @@ class InspectorSessionTest : public ShellTest {
   }
 
   std::chrono::steady_clock::time_point now{};
-  RecordingInspectorWindow window;
-  InspectorSession session{[this] { return now; }};
-  std::array<FrameObserver*, 1> observers{&session};
 };
 
 TEST_F(InspectorSessionTest, EachStateShowsTheSearchStoppedThereWithItsMarks) {

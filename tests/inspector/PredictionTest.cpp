@@ -9,8 +9,8 @@
 #include "inspector/Replay.h"
 #include "render/ReplayMarks.h"
 #include "render/Scene.h"
-#include "tests/app/ShellFixture.h"
 #include "tests/doubles/RecordingInspectorWindow.h"
+#include "tests/inspector/InspectedShellFixture.h"
 
 namespace quillfen {
 namespace {
@@ -118,13 +118,10 @@ TEST(CheckValues, ChecksEachEnteredValueAndExplainsAWrongOne) {
 }
 
 // The predict mode through the frames, on the default map searched once.
-class PredictSessionTest : public ShellTest {
+class PredictSessionTest : public InspectedShellTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    session.AttachWindow(&window);
-    platform.Observers = observers;
-    Frames(1);
+    InspectedShellTest::SetUp();
     toolkit.Click(FindPathButton);
     Frames(1);
     keyboard.Hold(KeyI);
@@ -147,10 +144,6 @@ class PredictSessionTest : public ShellTest {
     return reference.Progress().NextChosen;
   }
   const PredictView& View() const { return window.shown.Predict; }
-
-  RecordingInspectorWindow window;
-  InspectorSession session;
-  std::array<FrameObserver*, 1> observers{&session};
 };
 
 TEST_F(PredictSessionTest, HidesWhatComesNextThenJudgesEachGuessAndShowsTheStep) {
