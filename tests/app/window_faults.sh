@@ -56,13 +56,26 @@ done
 # --- a signal while the start-up waits for the display --------------------------------------
 # The display answers only after 1.5 s, and SIGTERM comes meanwhile: the program ends once it
 # runs, as after a close request, rather than being killed before its handler is there.
+# The relay takes the first display number from 90 on that looks free and where it can listen:
+# another display started meanwhile may have taken a number that looked free, and the relay's
+# listening is what holds a number against the next one.
 slow=90
-while [ -e "/tmp/.X11-unix/X$slow" ] || [ -e "/tmp/.X$slow-lock" ] ||
-  grep -q "@/tmp/.X11-unix/X$slow\$" /proc/net/unix; do slow=$((slow + 1)); done
-perl "$(dirname "$0")/slow_display.pl" "/tmp/.X11-unix/X$slow" "/tmp/.X11-unix/X${DISPLAY#:}" 1.5 \
-  >"$work/slow_display.out" &
-relay_pid=$!
-for _ in $(seq 100); do [ -s "$work/slow_display.out" ] && break; sleep 0.05; done
+for _ in $(seq 20); do
+  while [ -e "/tmp/.X11-unix/X$slow" ] || [ -e "/tmp/.X$slow-lock" ] ||
+    grep -q "@/tmp/.X11-unix/X$slow\$" /proc/net/unix; do slow=$((slow + 1)); done
+  perl "$(dirname "$0")/slow_display.pl" "/tmp/.X11-unix/X$slow" "/tmp/.X11-unix/X${DISPLAY#:}" \
+    1.5 >"$work/slow_display.out" 2>"$work/slow_display.err" &
+  relay_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/slow_display.out" ] && break
+    kill -0 "$relay_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -s "$work/slow_display.out" ] && break
+  wait "$relay_pid" 2>/dev/null
+  slow=$((slow + 1))
+done
+[ -s "$work/slow_display.out" ] || { fail "the slow display did not start"; cat "$work/slow_display.err"; }
 # The relay carries no file descriptors, so the program shares no memory with the display.
 DISPLAY=":$slow" QT_XCB_NO_MITSHM=1 launch_program
 sleep 0.5
