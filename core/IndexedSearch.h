@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
-#include <type_traits>
 #include <utility>
 
 #include "core/Moves.h"
@@ -121,9 +120,6 @@ class IndexedSearch {
 
  private:
   static constexpr std::size_t NoCell = SIZE_MAX;
-  // Whether the cells lie row after row, the next column's word the next word; else the next
-  // row's word is.
-  static constexpr bool ByRows = std::is_same_v<Extent, RowMapExtent>;
   static constexpr std::span<const Move> Pattern = MovesOf(DirectionMode);
 
   // Clears the lists and counters and makes the cells ready; the closed list is then empty
@@ -262,11 +258,7 @@ class IndexedSearch {
   // How far a neighbour's word and its cell of `WallMap` lie from a cell's: constants on the
   // window's maps.
   [[gnu::always_inline]] constexpr std::ptrdiff_t WordOffset(CellOffset offset) const {
-    if constexpr (ByRows) {
-      return offset.Dx + offset.Dy * extent_.South();
-    } else {
-      return offset.Dx * extent_.East() + offset.Dy * C::South;
-    }
+    return offset.Dx * extent_.East() + offset.Dy * extent_.South();
   }
   [[gnu::always_inline]] constexpr std::ptrdiff_t WallOffset(CellOffset offset) const {
     return offset.Dx * extent_.WallEast() + offset.Dy;
@@ -291,7 +283,9 @@ class IndexedSearch {
     } else if (plainWalls_) {
       // A neighbour holds a wall exactly where its word is `Refused`, as the words of the
       // column and row beyond the grid are made to say.
-      if constexpr (ByRows) {
+      // Written apart for each layout: through the extent's South(), though it is 1 as
+      // `C::South` is, g++ runs the window's largest searches in 1.5 % more instructions.
+      if constexpr (Extent::ByRows) {
         return words_[cell + Dx] != C::Refused && words_[cell + Dy * extent_.South()] != C::Refused;
       } else {
         return words_[cell + Dx * extent_.East()] != C::Refused &&

@@ -59,10 +59,9 @@ void OctileLandmarks::Measure(const Graph& graph) {
       std::find(graph.areas.begin(), graph.areas.end(), largest) - graph.areas.begin());
   // Each landmark is the cell farthest from the landmarks before it (the first, from any
   // cell of the area): far apart, their bounds differ most.
-  std::vector<double> nearest(cells, 0.0);
   std::vector<double> costs;
   CostsFrom(graph, first, costs);
-  nearest = costs;
+  std::vector<double> nearest = costs;
   double wayCosts = 0.0;
   double octileDistances = 0.0;
   for (std::size_t landmark = 0; landmark < Count; ++landmark) {

@@ -26,18 +26,18 @@ void ForEachColumnOfEachBand(std::int64_t columns, std::int64_t rows, CopyColumn
 }  // namespace
 
 void SearchCells::Reset(const CellMap& wallMap, std::int64_t columns, std::int64_t rows) {
-  if (south_ == 1) {
-    ResetByColumns(wallMap, columns, rows);
-  } else {
+  if (ByRows()) {
     ResetByRows(wallMap, columns, rows);
+  } else {
+    ResetByColumns(wallMap, columns, rows);
   }
 }
 
 void SearchCells::WriteClosed(CellMap& closedMap, std::int64_t columns, std::int64_t rows) const {
-  if (south_ == 1) {
-    WriteClosedByColumns(closedMap, columns, rows);
-  } else {
+  if (ByRows()) {
     WriteClosedByRows(closedMap, columns, rows);
+  } else {
+    WriteClosedByColumns(closedMap, columns, rows);
   }
 }
 

@@ -18,10 +18,12 @@ namespace quillfen {
 // The window's maps, 207 x 193 cells.
 struct WindowExtent {
   static constexpr bool Fixed = true;
+  static constexpr bool ByRows = false;
 
   WindowExtent(const SearchCells&, const CellMap&) {}
 
   static constexpr std::ptrdiff_t East() { return SearchCells::East; }
+  static constexpr std::ptrdiff_t South() { return SearchCells::South; }
   static constexpr std::ptrdiff_t WallEast() { return MapStride; }
   static constexpr std::size_t Index(std::int64_t x, std::int64_t y) {
     return SearchCells::Index(x, y);
@@ -31,51 +33,35 @@ struct WindowExtent {
   }
 };
 
-// The maps of a world made for a larger map, of any size: the cells of one of at most
-// `CellsLaidOutByColumnsAtMost` cells lie column after column, as on the window's maps.
-class MapExtent {
+// The maps of a world made for a larger map, of any size, whose cells lie column after column
+// (those of a map of at most `CellsLaidOutByColumnsAtMost` cells, as on the window's maps) or,
+// `ByRows`, row after row (`SearchCellsByRows`): the words of the next cell the other way lie
+// a stride away, those along the layout next to each other.
+template <bool LaidOutByRows>
+class StridedMapExtent {
  public:
   static constexpr bool Fixed = false;
+  static constexpr bool ByRows = LaidOutByRows;
 
-  MapExtent(const SearchCells& cells, const CellMap& walls)
-      : east_(cells.RunEast()), wallEast_(walls.Stride()) {}
+  StridedMapExtent(const SearchCells& cells, const CellMap& walls)
+      : stride_(ByRows ? cells.RunSouth() : cells.RunEast()), wallEast_(walls.Stride()) {}
 
-  std::ptrdiff_t East() const { return east_; }
+  std::ptrdiff_t East() const { return ByRows ? 1 : stride_; }
+  std::ptrdiff_t South() const { return ByRows ? stride_ : 1; }
   std::ptrdiff_t WallEast() const { return wallEast_; }
   std::size_t Index(std::int64_t x, std::int64_t y) const {
-    return static_cast<std::size_t>((x + 1) * east_ + y + 1);
+    return static_cast<std::size_t>((x + 1) * East() + (y + 1) * South());
   }
   std::size_t WallIndex(std::int64_t x, std::int64_t y) const {
     return static_cast<std::size_t>(x * wallEast_ + y);
   }
 
  private:
-  std::ptrdiff_t east_;
+  std::ptrdiff_t stride_;
   std::ptrdiff_t wallEast_;
 };
-
-// The maps of a larger world whose cells lie row after row (`SearchCellsByRows`): the next
-// column's word is the next word.
-class RowMapExtent {
- public:
-  static constexpr bool Fixed = false;
-
-  RowMapExtent(const SearchCells& cells, const CellMap& walls)
-      : south_(cells.RunSouth()), wallEast_(walls.Stride()) {}
-
-  std::ptrdiff_t South() const { return south_; }
-  std::ptrdiff_t WallEast() const { return wallEast_; }
-  std::size_t Index(std::int64_t x, std::int64_t y) const {
-    return static_cast<std::size_t>(x + 1 + (y + 1) * south_);
-  }
-  std::size_t WallIndex(std::int64_t x, std::int64_t y) const {
-    return static_cast<std::size_t>(x * wallEast_ + y);
-  }
-
- private:
-  std::ptrdiff_t south_;
-  std::ptrdiff_t wallEast_;
-};
+using MapExtent = StridedMapExtent<false>;
+using RowMapExtent = StridedMapExtent<true>;
 
 // Whether a world's maps are the window's, whose search uses the constants.
 inline bool HasWindowMaps(const World& world) {

@@ -27,7 +27,6 @@ class SteadyLabel final : public QWidget {
   // Takes the label, made and configured, into the box.
   SteadyLabel(QLabel& label, QWidget* parent, PreferredSize preferred = PreferredSize::LaysOut);
 
-  QLabel& Label() { return label_; }
   void SetText(const QString& text);
 
   QSize sizeHint() const override;

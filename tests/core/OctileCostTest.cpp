@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GeneratedMaps.h"
+
 namespace quillfen {
 namespace {
 
@@ -192,37 +194,19 @@ TEST(OctileCost, IsDijkstrasCostToTheLastBit) {
   EXPECT_GT(none, 0u);  // walls and walled-in ends on the densest map
 }
 
-// Corridors one cell wide carved depth first between the cells of even column and row, with
-// `openings` cells more made free at random, where diagonals and loops appear; and a walled-in
-// room in the last rows, an area of its own, whatever the corridors left there.
+// The project's maze of one-cell corridors above, with `openings` cells more made free at
+// random, where diagonals and loops appear; and a walled-in room in the last rows, an area of
+// its own.
 OctileGrid MazeGrid(std::int64_t width, std::int64_t height, int openings,
                     std::mt19937_64& random) {
+  const GeneratedMap maze = GenerateMap(MapKind::Maze, width, height - 4, random());
   OctileGrid grid{width, height,
                   std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), 0)};
   const auto cell = [&grid](std::int64_t x, std::int64_t y) -> std::uint8_t& {
     return grid.Free[static_cast<std::size_t>(y * grid.Width + x)];
   };
-  std::vector<std::pair<std::int64_t, std::int64_t>> stack = {{0, 0}};
-  cell(0, 0) = 1;
-  while (!stack.empty()) {
-    const auto [x, y] = stack.back();
-    std::vector<std::pair<std::int64_t, std::int64_t>> next;
-    for (const auto& [dx, dy] : {std::pair{2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
-      if (grid.IsFree(x + dx, y + dy) || x + dx < 0 || y + dy < 0 || x + dx >= width ||
-          y + dy >= height - 4) {
-        continue;
-      }
-      next.emplace_back(x + dx, y + dy);
-    }
-    if (next.empty()) {
-      stack.pop_back();
-      continue;
-    }
-    const auto [nx, ny] =
-        next[std::uniform_int_distribution<std::size_t>(0, next.size() - 1)(random)];
-    cell((x + nx) / 2, (y + ny) / 2) = 1;
-    cell(nx, ny) = 1;
-    stack.emplace_back(nx, ny);
+  for (std::int64_t y = 0; y < maze.Height; ++y) {
+    for (std::int64_t x = 0; x < width; ++x) cell(x, y) = maze.IsWall(x, y) ? 0 : 1;
   }
   for (int i = 0; i < openings; ++i) {
     cell(std::uniform_int_distribution<std::int64_t>(0, width - 1)(random),

@@ -287,6 +287,21 @@ TEST(OptimalCost, AsFarAsTheTargetKnowsEveryCheapestWay) {
 // a fresh one gives, or only as far as the target no cost but the least: after other starts
 // and targets, another pattern or cell size on the same walls, and other walls once it forgets
 // the last ones.
+// The cells of the maps whose cost in `costs` is not one `agrees(x, y, cost)` takes, the first
+// of them reported.
+template <typename Agrees>
+std::int64_t CellsWithAnotherCost(const CheapestCosts& costs, Agrees&& agrees) {
+  std::int64_t differing = 0;
+  for (std::int64_t x = 0; x < MapColumns; ++x) {
+    for (std::int64_t y = 0; y < MapRows; ++y) {
+      if (!agrees(x, y, costs.At(x, y)) && ++differing == 1) {
+        ADD_FAILURE() << "another cost at " << x << "," << y;
+      }
+    }
+  }
+  return differing;
+}
+
 TEST(OptimalCost, SettledAgainIsSettledAfresh) {
   CheapestCosts kept;
   for (int round = 0; round < 8; ++round) {
@@ -321,16 +336,12 @@ TEST(OptimalCost, SettledAgainIsSettledAfresh) {
           const CheapestCosts fresh(*world, sx, sy, tx, ty);
           const CheapestCosts full(*world, sx, sy);
           EXPECT_EQ(kept.At(tx, ty), fresh.At(tx, ty));
-          std::int64_t differing = 0;
-          for (std::int64_t x = 0; x < MapColumns; ++x) {
-            for (std::int64_t y = 0; y < MapRows; ++y) {
-              const auto cost = kept.At(x, y);
-              const bool agrees =
-                  toTarget ? !cost || cost == full.At(x, y) : cost == fresh.At(x, y);
-              if (!agrees && ++differing == 1) ADD_FAILURE() << "another cost at " << x << "," << y;
-            }
-          }
-          EXPECT_EQ(differing, 0);
+          EXPECT_EQ(CellsWithAnotherCost(kept,
+                                         [&](std::int64_t x, std::int64_t y, auto cost) {
+                                           return toTarget ? !cost || cost == full.At(x, y)
+                                                           : cost == fresh.At(x, y);
+                                         }),
+                    0);
         }
       }
     }
@@ -359,16 +370,10 @@ TEST(OptimalCost, SettledAgainOnAMazeToTheTargetKeepsTheLeastCosts) {
       kept.SettleAgain(*world, sx, sy, tx, ty, CheapestCosts::Reach::Target);
       const CheapestCosts full(*world, sx, sy);
       EXPECT_EQ(kept.At(tx, ty), full.At(tx, ty));
-      std::int64_t differing = 0;
-      for (std::int64_t x = 0; x < MapColumns; ++x) {
-        for (std::int64_t y = 0; y < MapRows; ++y) {
-          const auto cost = kept.At(x, y);
-          if (cost && cost != full.At(x, y) && ++differing == 1) {
-            ADD_FAILURE() << "another cost at " << x << "," << y;
-          }
-        }
-      }
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(
+          CellsWithAnotherCost(kept, [&](std::int64_t x, std::int64_t y,
+                                         auto cost) { return !cost || cost == full.At(x, y); }),
+          0);
     }
   }
 }
